@@ -1,0 +1,155 @@
+#include "globalobject.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <QThread>
+#include <QWidget>
+
+#include <memory>
+
+// Every process-wide variable is defined in this one file: C++ orders static
+// initialisation only within a translation unit, and filling the command table
+// seeds selectedAddresses and matrixOutputList, so those must exist first.
+
+static void initCompiledResources()
+{
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(skins);
+    Q_INIT_RESOURCE(translations);
+}
+
+static void releaseCompiledResources()
+{
+    Q_CLEANUP_RESOURCE(translations);
+    Q_CLEANUP_RESOURCE(skins);
+    Q_CLEANUP_RESOURCE(images);
+}
+
+namespace {
+struct CompiledResources
+{
+    CompiledResources() { initCompiledResources(); }
+    ~CompiledResources() { releaseCompiledResources(); }
+};
+} // namespace
+
+static CompiledResources compiledResources;
+
+const char *const programTitle = "Tilemind";
+const char *const defaultLogoPath = ":/images/staticfile/images/logo.jpg";
+const char *const blueSkinPath = ":/qss/staticfile/qss/blue.css";
+const char *const blackSkinPath = ":/qss/staticfile/qss/black.css";
+
+std::atomic<bool> portOpen{false};
+std::atomic<bool> networkMode{false};
+std::atomic<bool> videoMatrixEnabled{false};
+std::atomic<bool> rgbMatrixEnabled{false};
+
+QString appPath;
+QString userImage = QString::fromLatin1(defaultLogoPath);
+QString userName = QString::fromLatin1(programTitle);
+QString userTypeText = QStringLiteral("User");
+QString portStatusText = QStringLiteral("Closed");
+QString fontFamily = QStringLiteral("Microsoft YaHei");
+int fontSize = 9;
+
+QTranslator qtTranslator;
+QTranslator appTranslator;
+QTranslator widgetsTranslator;
+QLocale appLocale(QLocale::English, QLocale::AnyCountry);
+
+QStringList selectedAddresses;
+QList<int> matrixOutputList;
+QHash<QString, QString> commandTable;
+[[maybe_unused]] static const bool commandTableFilled = GlobalObject::initCommandTable();
+
+void GlobalObject::delayMs(int msec)
+{
+    if (msec <= 0)
+        return;
+    const QDeadlineTimer deadline(msec, Qt::PreciseTimer);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        QThread::msleep(1);
+    }
+}
+
+static void installChinese(const QString &appCatalogue)
+{
+    appLocale = QLocale(QLocale::Chinese, QLocale::AnyCountry);
+    // A catalogue that fails to load leaves its translator empty; its texts stay English.
+    (void)qtTranslator.load(QStringLiteral(":/translate/staticfile/qm/qt_zh_CN.qm"));
+    (void)appTranslator.load(appCatalogue);
+    (void)widgetsTranslator.load(QStringLiteral(":/translate/staticfile/qm/widgets.qm"));
+    // The last one installed is searched first.
+    QCoreApplication::installTranslator(&qtTranslator);
+    QCoreApplication::installTranslator(&appTranslator);
+    QCoreApplication::installTranslator(&widgetsTranslator);
+}
+
+void GlobalObject::setSimplifiedChinese()
+{
+    installChinese(QStringLiteral(":/translate/staticfile/qm/Translate_CN.qm"));
+}
+
+void GlobalObject::setTraditionalChinese()
+{
+    installChinese(QStringLiteral(":/translate/staticfile/qm/Translate_CN-h.qm"));
+}
+
+void GlobalObject::setTitleButtonIcon(QAbstractButton *button, const QString &state)
+{
+    static const struct
+    {
+        const char *name;
+        QStyle::StandardPixmap pixmap;
+    } titleIcons[] = {
+        {"min", QStyle::SP_TitleBarMinButton},
+        {"max", QStyle::SP_TitleBarMaxButton},
+        {"normal", QStyle::SP_TitleBarNormalButton},
+        {"close", QStyle::SP_TitleBarCloseButton},
+    };
+    QPixmap pixmap;
+    for (const auto &entry : titleIcons) {
+        if (state == QLatin1String(entry.name)) {
+            const std::unique_ptr<QWidget> probe(new QWidget);
+            pixmap = probe->style()->standardPixmap(entry.pixmap);
+            break;
+        }
+    }
+    button->setIcon(QIcon(pixmap));
+}
+
+void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
+{
+    QImage image(path);
+    QPixmap pixmap;
+    if (!image.isNull())
+        pixmap = QPixmap::fromImage(image.scaled(label->width(), label->height(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+    label->setScaledContents(true);
+    label->setPixmap(pixmap);
+}
+
+void GlobalObject::loadSkin(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    const QString sheet = QString::fromLatin1(bytes);
+    qApp->setStyleSheet(sheet);
+    // Every skin starts with "QPalette{background:#RRGGBB;}".
+    qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
+    file.close();
+}

@@ -1,0 +1,74 @@
+#ifndef COMMUNICATION_H
+#define COMMUNICATION_H
+
+#include "portconfigdata.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QSerialPort;
+class QTcpSocket;
+
+// One device link: a serial port and a TCP socket, one of which carries the
+// frames. The console only writes; nothing is ever read back.
+class Communication : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Communication(QObject *parent = nullptr);
+    ~Communication() override;
+
+    bool openSerialPort(const PORTCONFIGDATA &config, const QString &portName);
+    // Drains what is pending on the port before the line speed changes.
+    void setBaudRate(int baud);
+    void closeSerialPort();
+    bool connectToServer(const QString &host, quint16 port);
+    void closeSocket();
+
+    // Splice frames for the selected units (selector 0) or a fixed address pair
+    // (selectors 1 to 10); their texts are left in spliceTextList.
+    QList<QByteArray> buildSpliceCommand(const QString &command, const QString &data, bool perUnit, int selector);
+
+    static QByteArray hexToBytes(const QString &hex);
+    static QList<QByteArray> hexListToBytes(const QStringList &hexTexts);
+    static QList<QByteArray> asciiListToBytes(const QStringList &texts);
+    static int hexDigitValue(char c);
+    static QString checksumText(const QString &hex, int mode, int mask);
+    static int matrixTypeCode(const QString &type);
+
+    // The send loops: write each frame, report it, then wait while events run.
+    void sendCommand(const QByteArray &frame, const QString &text, int waitMs);
+    void sendCommandList(const QList<QByteArray> &frames, int waitMs, bool matrix);
+    void sendMatrixCommandList(const QList<QByteArray> &frames, const QStringList &texts, int waitMs);
+    // One block for the raw console; reports through sendDebug only.
+    void writeDebugData(const QByteArray &bytes);
+
+    QSerialPort *serialPort;
+    QTcpSocket *tcpSocket;
+    QStringList spliceTextList;
+    QStringList matrixTextList;
+
+signals:
+    // A frame went through a send loop; written is true only when the open
+    // transport accepted all of its bytes.
+    void sendComData(const QString &command, bool written, bool matrix);
+    void sendDebug(bool ok);
+    // The serial port went away or the TCP peer closed; the transport is closed.
+    void linkLost(const QString &reason);
+
+private:
+    bool writeToTransport(const QByteArray &bytes);
+    void sendFrames(const QList<QByteArray> &frames, const QStringList &texts, int waitMs, bool matrix);
+    void onSerialError(int error);
+    void onSocketDisconnected();
+
+    bool closingSocket = false;
+};
+
+extern Communication *const spliceLink;
+extern Communication *const videoMatrixLink;
+extern Communication *const rgbMatrixLink;
+
+#endif // COMMUNICATION_H

@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5500_Windows</name>
+    <message>
+        <source>Tilemind</source>
+        <translation>Tilemind</translation>
+    </message>
+    <message>
+        <source> Port Operate </source>
+        <translation> 串口通訊 </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>連接串口/無線</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>斷開串口/無線</translation>
+    </message>
+    <message>
+        <source> Config </source>
+        <translation> 功能配置 </translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>通訊配置</translation>
+    </message>
+    <message>
+        <source>Splice Setting</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>Matrix Setting</source>
+        <translation>矩陣配置</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source> Other </source>
+        <translation> 附加功能 </translation>
+    </message>
+    <message>
+        <source>Multi-Media</source>
+        <translation>播放設置</translation>
+    </message>
+    <message>
+        <source>Address set</source>
+        <translation>地址設置</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>皮膚</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>定時設置</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>虛擬遙控</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>字幕設置</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信號選擇</translation>
+    </message>
+    <message>
+        <source>Signal Type</source>
+        <translation>信號類型</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>單顯</translation>
+    </message>
+    <message>
+        <source>Matrix Input</source>
+        <translation>矩陣輸入通道</translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation>矩陣聯動</translation>
+    </message>
+    <message>
+        <source>Matrix model</source>
+        <translation>矩陣型號</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>場景管理</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存預案</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>調入預案</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>更改名稱</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電源開關</translation>
+    </message>
+    <message>
+        <source>Delayed</source>
+        <translation>延遲開機</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>℃ Control</source>
+        <translation>溫度控制</translation>
+    </message>
+    <message>
+        <source>Fan Mode</source>
+        <translation>風扇模式選擇</translation>
+    </message>
+    <message>
+        <source>Normally open</source>
+        <translation>常開</translation>
+    </message>
+    <message>
+        <source>Normal close</source>
+        <translation>常閉</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動設置</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>TI Mode</source>
+        <translation>TI 模式選擇</translation>
+    </message>
+    <message>
+        <source>Group Mode</source>
+        <translation>組選擇</translation>
+    </message>
+    <message>
+        <source>A Group</source>
+        <translation>A 組</translation>
+    </message>
+    <message>
+        <source>B Group</source>
+        <translation>B 組</translation>
+    </message>
+    <message>
+        <source>8/10bit Adjust</source>
+        <translation>8/10位調節</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>10 bit</source>
+        <translation>10 位</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>手動調試</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>軟件版本</translation>
+    </message>
+    <message>
+        <source>Input seq</source>
+        <translation>輸入序列號</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>識別碼</translation>
+    </message>
+    <message>
+        <source>Row addr</source>
+        <translation>行地址</translation>
+    </message>
+    <message>
+        <source>Column addr</source>
+        <translation>列地址</translation>
+    </message>
+    <message>
+        <source>set addr</source>
+        <translation>設置地址</translation>
+    </message>
+    <message>
+        <source>lock addr</source>
+        <translation>鎖定地址</translation>
+    </message>
+    <message>
+        <source>Get seq</source>
+        <translation>獲取序列號</translation>
+    </message>
+    <message>
+        <source>Look addr</source>
+        <translation>查看地址</translation>
+    </message>
+    <message>
+        <source>unlock addr</source>
+        <translation>解鎖地址</translation>
+    </message>
+    <message>
+        <source>Aging Mode</source>
+        <translation>老化模式</translation>
+    </message>
+    <message>
+        <source>Open </source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Close </source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Logo Switch</source>
+        <translation>LOGO 開關</translation>
+    </message>
+    <message>
+        <source>StartUp Logo Mode</source>
+        <translation>開機 LOGO 模式</translation>
+    </message>
+    <message>
+        <source>Splice mode</source>
+        <translation>拼接模式</translation>
+    </message>
+    <message>
+        <source>Single mode</source>
+        <translation>單顯模式</translation>
+    </message>
+    <message>
+        <source> AMD Adapt</source>
+        <translation>AMD修正</translation>
+    </message>
+    <message>
+        <source>Matrix browsing</source>
+        <translation>矩陣瀏覽</translation>
+    </message>
+    <message>
+        <source>Matrix input start</source>
+        <translation>矩陣輸入起始端口</translation>
+    </message>
+    <message>
+        <source>Matrix input end</source>
+        <translation>矩陣輸入終止端口</translation>
+    </message>
+    <message>
+        <source>Matrix output start</source>
+        <translation>矩陣輸出起始端口</translation>
+    </message>
+    <message>
+        <source>Matrix output end</source>
+        <translation>矩陣輸出終止端口</translation>
+    </message>
+    <message>
+        <source>Switch Interval(s)</source>
+        <translation>切換間隔時間（秒）</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Plan browse</source>
+        <translation>預案瀏覽</translation>
+    </message>
+    <message>
+        <source>Scene Start</source>
+        <translation>起始預案</translation>
+    </message>
+    <message>
+        <source>Scene End</source>
+        <translation>終止預案</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>軟件更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>程序升級</translation>
+    </message>
+</context>
+</TS>
