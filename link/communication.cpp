@@ -203,7 +203,10 @@ void Communication::writeDebugData(const QByteArray &bytes)
 
 void Communication::onSerialError(int error)
 {
-    if (error != QSerialPort::ResourceError || !serialPort->isOpen())
+    // We never read, so a read error means the line itself broke: a hung-up
+    // line keeps reporting it in a tight loop until the port is closed.
+    const bool lineGone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!lineGone || !serialPort->isOpen())
         return;
     const QString reason = serialPort->errorString();
     serialPort->close();

@@ -55,7 +55,8 @@ signals:
     // transport accepted all of its bytes.
     void sendComData(const QString &command, bool written, bool matrix);
     void sendDebug(bool ok);
-    // The serial port went away or the TCP peer closed; the transport is closed.
+    // The serial line went away (adapter pulled, line hung up) or the TCP peer
+    // closed; the transport is closed by then.
     void linkLost(const QString &reason);
 
 private:

@@ -1,19 +1,180 @@
 #ifndef TQ5500_WINDOWS_H
 #define TQ5500_WINDOWS_H
 
+#include "portconfigdata.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRect>
+#include <QStringList>
 #include <QWidget>
 
-// The main window: the wall as a table of units and the commands sent to it.
+class AboutDialog;
+class AdderSetWindows;
+class AlienAdjustWindows;
+class ChangeNameWindows;
+class DebugWindows;
+class DrawAdderSetWindows;
+class EdgeMeltingWindows;
+class FactoryTest;
+class FontSetWindows;
+class JoinSettingWindows;
+class LoginWindows;
+class MatrixConfigurationWindows;
+class PictureControlWindows;
+class PlaySetWindows;
+class PortSettingWindows;
+class QAction;
+class QCompleter;
+class QMenu;
+class QTimer;
+class RemoteControlWindows;
+class SampleControl;
+class TimingSetWindows;
+
+namespace Ui {
+class TQ5500_Windows;
+}
+
+// The main window: the wall as a table of units, the commands sent to the
+// selected units, the links to the devices and the log of every frame sent.
 class TQ5500_Windows : public QWidget
 {
     Q_OBJECT
 public:
     explicit TQ5500_Windows(QWidget *parent = nullptr);
+    ~TQ5500_Windows() override;
 
     bool autoOpen = false;
 
+signals:
+    void upDateTWContent();
+
 public slots:
+    void showPortSetWindow();
+    void showJoinSetWindow();
+    void showMatrixSetWindow();
+    void showLoginWindow();
+    void showAboutWindow();
+    void showPlaySetWindow();
+    void showAdderSetWindow();
+    void showDrawAdderSetWindow();
+    void showTimingSetWindow();
+    void showFontSetWindow();
+    void showImageAdjustWindow();
+    void showColorAdjustWindow();
+    void showRemoteControlWindow();
+    void showChangeNameWindow();
+    void showAlienAdjustWindow();
+    void showEdgeMeltingWindow();
+    void showDebugWindow();
+    void showFactoryTestWindow();
+    void updateTime();
+    void CheckStatus(int status);
+    void RadioStatus();
     void openSerial();
+    void closeSerial();
+    void tableWidgetChanged();
+    void showTableWidgetMenu();
+    void sendInstructionOperation();
+    void getJoinSettingWindowsData(QHash<QString, QString> data);
+    void updateTextEditContent(const QString &command, bool result, bool matrix);
+    void maxBottonClick();
+    void upDateTableWidgetContent();
+    void updateComShow();
+    void checkStatusChanged(int states);
+
+private:
+    // A control or menu entry that sends one command with one option code.
+    struct WallCommandRoute
+    {
+        const char *command;
+        const char *option; // an option name, or the data itself when literalData is set
+        int selector;
+        bool literalData;
+    };
+    // An "Apply" button that sends the option of whichever radio button is checked.
+    struct RadioCommandRoute
+    {
+        const char *command;
+        QList<QPair<const QObject *, const char *>> options;
+    };
+
+    void initForm();
+    void initCommandRoutes();
+    void sendWallCommand(const QString &command, const QString &data, bool perUnit, int selector, int waitMs);
+    void initConnections();
+    void initValidators();
+    void createMenus();
+    void centerOver(QWidget *window) const;
+    void raiseShowAndCenter(QWidget *window);
+    void collectSelectedAddresses();
+    void applyLinkState(bool opened);
+    void onLinkLost(const QString &reason);
+    void sendPowerManagementFrame(const char *hexFrame);
+    void sendAddressSet(int waitMs);
+
+    Ui::TQ5500_Windows *ui;
+    PortSettingWindows *portSetWindow = nullptr;
+    JoinSettingWindows *joinSetWindow = nullptr;
+    MatrixConfigurationWindows *matrixSetWindow = nullptr;
+    LoginWindows *loginWindow = nullptr;
+    AboutDialog *aboutWindow = nullptr;
+    PlaySetWindows *playSetWindow = nullptr;
+    AdderSetWindows *adderSetWindow = nullptr;
+    DrawAdderSetWindows *drawAdderSetWindow = nullptr;
+    TimingSetWindows *timingSetWindow = nullptr;
+    FontSetWindows *fontSetWindow = nullptr;
+    PictureControlWindows *imageAdjustWindow = nullptr;
+    SampleControl *colorAdjustWindow = nullptr;
+    RemoteControlWindows *remoteControlWindow = nullptr;
+    ChangeNameWindows *sceneNameWindow = nullptr;
+    ChangeNameWindows *inputNameWindow = nullptr;
+    AlienAdjustWindows *alienAdjustWindow = nullptr;
+    EdgeMeltingWindows *edgeMeltingWindow = nullptr;
+    DebugWindows *debugWindow = nullptr;
+    FactoryTest *factoryTestWindow = nullptr;
+    QCompleter *inputCompleter = nullptr;
+    QCompleter *sceneCompleter = nullptr;
+    QCompleter *beginSceneCompleter = nullptr;
+    QCompleter *endSceneCompleter = nullptr;
+    QTimer *clockTimer = nullptr;
+    QDateTime currentDateTime;
+    QMenu *tableMenu = nullptr;
+    QMenu *signalPatternMenu = nullptr;
+    QMenu *agingModeMenu = nullptr;
+    QMenu *flipModelMenu = nullptr;
+    QMenu *stitchingModeMenu = nullptr;
+    QMenu *powerMenu = nullptr;
+    QAction *stillAction = nullptr;
+    QAction *imageAdjustAction = nullptr;
+    QAction *colorCalibrationAction = nullptr;
+    QAction *localSaveAction = nullptr;
+    QAction *borderEffectAction = nullptr;
+    QAction *blackScreenAction = nullptr;
+    QAction *blueScreenAction = nullptr;
+    QAction *specialRegulationAction = nullptr;
+    QAction *modeOpenAction = nullptr;
+    QAction *modeOffAction = nullptr;
+    QAction *positiveAction = nullptr;
+    QAction *inverseAction = nullptr;
+    QAction *updateAction = nullptr;
+    QAction *mode2kAction = nullptr;
+    QAction *mode4kAction = nullptr;
+    QAction *manyScreensAction = nullptr;
+    QAction *factoryTestAction = nullptr;
+    QAction *powerOnAction = nullptr;
+    QAction *powerOffAction = nullptr;
+    int skinIndex = 0;
+    int languageIndex = 2;
+    int userType = 0;
+    bool stitchingMenuShown = false;
+    bool maximized = false;
+    QStringList sceneNames;
+    QRect normalGeometry;
+    PORTCONFIGDATA portConfig;
+    QHash<const QObject *, WallCommandRoute> wallCommandRoutes;
+    QHash<const QObject *, RadioCommandRoute> radioCommandRoutes;
 };
 
 #endif // TQ5500_WINDOWS_H

@@ -17,6 +17,240 @@
     </message>
 </context>
 <context>
+    <name>AdderSetWindows</name>
+    <message>
+        <source>Address set</source>
+        <translation>地址設置</translation>
+    </message>
+</context>
+<context>
+    <name>AlienAdjustWindows</name>
+    <message>
+        <source>Special regulation</source>
+        <translation>異形調整</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeNameWindows</name>
+    <message>
+        <source>Rename</source>
+        <translation>更改名稱</translation>
+    </message>
+    <message>
+        <source>Enter a modified name</source>
+        <translation>輸入更改名稱</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DebugWindows</name>
+    <message>
+        <source>Debug</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>Send communication instructions (hex)</source>
+        <translation>發送通訊指令（十六進制）</translation>
+    </message>
+    <message>
+        <source>for example：C6 11 22 20 02 BB</source>
+        <translation>例如：C6 11 22 20 02 BB</translation>
+    </message>
+    <message>
+        <source>Please enter instructions here</source>
+        <translation>請在此輸入指令</translation>
+    </message>
+    <message>
+        <source>Feedback message：</source>
+        <translation>反饋信息：</translation>
+    </message>
+    <message>
+        <source>Note: The instruction sent successfully returns success, failure returns failed.</source>
+        <translation>註：指令發送成功返回success，失敗返回failed。</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>發送</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>DrawAdderSetWindows</name>
+    <message>
+        <source>Address set</source>
+        <translation>地址設置</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeMeltingWindows</name>
+    <message>
+        <source>Border effect</source>
+        <translation>邊緣融合</translation>
+    </message>
+</context>
+<context>
+    <name>FontSetWindows</name>
+    <message>
+        <source>Subtitle settings</source>
+        <translation>字幕設置</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSettingWindows</name>
+    <message>
+        <source>Splice Setting</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用戶名</translation>
+    </message>
+    <message>
+        <source>Please enter user name</source>
+        <translation>請輸入用戶名</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>User logo</source>
+        <translation>用戶標誌</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+</context>
+<context>
+    <name>PictureControlWindows</name>
+    <message>
+        <source>Picture control</source>
+        <translation>圖像調整</translation>
+    </message>
+    <message>
+        <source>Adjustment range</source>
+        <translation>調整範圍</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>復位</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySetWindows</name>
+    <message>
+        <source>Multi-Media</source>
+        <translation>播放設置</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingWindows</name>
+    <message>
+        <source>Port Setting</source>
+        <translation>端口設置</translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <translation>連接方式</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Wireless network</source>
+        <translation>無線網絡</translation>
+    </message>
+    <message>
+        <source>Serial port setting</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>Port num</source>
+        <translation>端口號</translation>
+    </message>
+    <message>
+        <source>Matrix linkage</source>
+        <translation>矩陣聯動</translation>
+    </message>
+    <message>
+        <source>Port refresh</source>
+        <translation>端口刷新</translation>
+    </message>
+    <message>
+        <source>Wireless settings</source>
+        <translation>無線設置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Auto open</source>
+        <translation>自動打開</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Virtual remote</source>
+        <translation>虛擬遙控</translation>
+    </message>
+</context>
+<context>
+    <name>SampleControl</name>
+    <message>
+        <source>Color Calibration</source>
+        <translation>色差校準</translation>
+    </message>
+</context>
+<context>
+    <name>TimingSetWindows</name>
+    <message>
+        <source>Timing settings</source>
+        <translation>定時設置</translation>
+    </message>
+</context>
+<context>
     <name>TQ5500_Windows</name>
     <message>
         <source>Tilemind</source>
@@ -341,6 +575,94 @@
     <message>
         <source>Update</source>
         <translation>程序升級</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Permission : %1</source>
+        <translation>權限 : %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that the IP address or port is correct!</source>
+        <translation>請確認IP地址或端口是否正確！</translation>
+    </message>
+    <message>
+        <source>Please confirm whether %1 exists or has been occupied!</source>
+        <translation>請確認%1是否存在或已被佔用！</translation>
+    </message>
+    <message>
+        <source>Please check whether the serial number is in conflict!</source>
+        <translation>請檢查串口號是否衝突！</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost!</source>
+        <translation>與設備的連接已斷開！</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation>靜止</translation>
+    </message>
+    <message>
+        <source>Image adjustment</source>
+        <translation>圖像調整</translation>
+    </message>
+    <message>
+        <source>Color Calibration</source>
+        <translation>色彩校正</translation>
+    </message>
+    <message>
+        <source>Local save</source>
+        <translation>本地保存</translation>
+    </message>
+    <message>
+        <source>Border effect</source>
+        <translation>邊緣融合</translation>
+    </message>
+    <message>
+        <source>Signal pattern</source>
+        <translation>信號模式</translation>
+    </message>
+    <message>
+        <source>No signal black screen</source>
+        <translation>無信號黑屏</translation>
+    </message>
+    <message>
+        <source>No signal blue screen</source>
+        <translation>無信號藍屏</translation>
+    </message>
+    <message>
+        <source>Special regulation</source>
+        <translation>異形調整</translation>
+    </message>
+    <message>
+        <source>Mode open</source>
+        <translation>模式開啟</translation>
+    </message>
+    <message>
+        <source>Mode off</source>
+        <translation>模式關閉</translation>
+    </message>
+    <message>
+        <source>Flip model</source>
+        <translation>翻轉模式</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Stitching mode</source>
+        <translation>拼接方式</translation>
+    </message>
+    <message>
+        <source>Multi screen</source>
+        <translation>多屏</translation>
     </message>
 </context>
 </TS>

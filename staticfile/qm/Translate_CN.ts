@@ -17,6 +17,240 @@
     </message>
 </context>
 <context>
+    <name>AdderSetWindows</name>
+    <message>
+        <source>Address set</source>
+        <translation>地址设置</translation>
+    </message>
+</context>
+<context>
+    <name>AlienAdjustWindows</name>
+    <message>
+        <source>Special regulation</source>
+        <translation>异形调整</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeNameWindows</name>
+    <message>
+        <source>Rename</source>
+        <translation>更改名称</translation>
+    </message>
+    <message>
+        <source>Enter a modified name</source>
+        <translation>输入更改名称</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DebugWindows</name>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>Send communication instructions (hex)</source>
+        <translation>发送通讯指令（十六进制）</translation>
+    </message>
+    <message>
+        <source>for example：C6 11 22 20 02 BB</source>
+        <translation>例如：C6 11 22 20 02 BB</translation>
+    </message>
+    <message>
+        <source>Please enter instructions here</source>
+        <translation>请在此输入指令</translation>
+    </message>
+    <message>
+        <source>Feedback message：</source>
+        <translation>反馈信息：</translation>
+    </message>
+    <message>
+        <source>Note: The instruction sent successfully returns success, failure returns failed.</source>
+        <translation>注：指令发送成功返回success，失败返回failed。</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>DrawAdderSetWindows</name>
+    <message>
+        <source>Address set</source>
+        <translation>地址设置</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeMeltingWindows</name>
+    <message>
+        <source>Border effect</source>
+        <translation>边缘融合</translation>
+    </message>
+</context>
+<context>
+    <name>FontSetWindows</name>
+    <message>
+        <source>Subtitle settings</source>
+        <translation>字幕设置</translation>
+    </message>
+</context>
+<context>
+    <name>JoinSettingWindows</name>
+    <message>
+        <source>Splice Setting</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Please enter user name</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>User logo</source>
+        <translation>用户标志</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>PictureControlWindows</name>
+    <message>
+        <source>Picture control</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>Adjustment range</source>
+        <translation>调整范围</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySetWindows</name>
+    <message>
+        <source>Multi-Media</source>
+        <translation>播放设置</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingWindows</name>
+    <message>
+        <source>Port Setting</source>
+        <translation>端口设置</translation>
+    </message>
+    <message>
+        <source>Connection mode</source>
+        <translation>连接方式</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Wireless network</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>Serial port setting</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>Port num</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Matrix linkage</source>
+        <translation>矩阵联动</translation>
+    </message>
+    <message>
+        <source>Port refresh</source>
+        <translation>端口刷新</translation>
+    </message>
+    <message>
+        <source>Wireless settings</source>
+        <translation>无线设置</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Auto open</source>
+        <translation>自动打开</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteControl</name>
+    <message>
+        <source>Virtual remote</source>
+        <translation>虚拟遥控</translation>
+    </message>
+</context>
+<context>
+    <name>SampleControl</name>
+    <message>
+        <source>Color Calibration</source>
+        <translation>色差校准</translation>
+    </message>
+</context>
+<context>
+    <name>TimingSetWindows</name>
+    <message>
+        <source>Timing settings</source>
+        <translation>定时设置</translation>
+    </message>
+</context>
+<context>
     <name>TQ5500_Windows</name>
     <message>
         <source>Tilemind</source>
@@ -341,6 +575,94 @@
     <message>
         <source>Update</source>
         <translation>程序升级</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Permission : %1</source>
+        <translation>权限 : %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that the IP address or port is correct!</source>
+        <translation>请确认IP地址或端口是否正确！</translation>
+    </message>
+    <message>
+        <source>Please confirm whether %1 exists or has been occupied!</source>
+        <translation>请确认%1是否存在或已被占用！</translation>
+    </message>
+    <message>
+        <source>Please check whether the serial number is in conflict!</source>
+        <translation>请检查串口号是否冲突！</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost!</source>
+        <translation>与设备的连接已断开！</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Image adjustment</source>
+        <translation>图像调整</translation>
+    </message>
+    <message>
+        <source>Color Calibration</source>
+        <translation>色彩校正</translation>
+    </message>
+    <message>
+        <source>Local save</source>
+        <translation>本地保存</translation>
+    </message>
+    <message>
+        <source>Border effect</source>
+        <translation>边缘融合</translation>
+    </message>
+    <message>
+        <source>Signal pattern</source>
+        <translation>信号模式</translation>
+    </message>
+    <message>
+        <source>No signal black screen</source>
+        <translation>无信号黑屏</translation>
+    </message>
+    <message>
+        <source>No signal blue screen</source>
+        <translation>无信号蓝屏</translation>
+    </message>
+    <message>
+        <source>Special regulation</source>
+        <translation>异形调整</translation>
+    </message>
+    <message>
+        <source>Mode open</source>
+        <translation>模式开启</translation>
+    </message>
+    <message>
+        <source>Mode off</source>
+        <translation>模式关闭</translation>
+    </message>
+    <message>
+        <source>Flip model</source>
+        <translation>翻转模式</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>正向</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Stitching mode</source>
+        <translation>拼接方式</translation>
+    </message>
+    <message>
+        <source>Multi screen</source>
+        <translation>多屏</translation>
     </message>
 </context>
 </TS>

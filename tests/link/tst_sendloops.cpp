@@ -54,8 +54,9 @@ QByteArray concat(const QList<QByteArray> &frames)
     return out;
 }
 
-// Arrival gaps are measured at the receiver; the sender's wait must show in each.
-constexpr int gapToleranceMs = 3;
+// Arrival gaps are measured at the receiver, which stamps a frame when its own
+// event handling gets to it; the sender's wait must show in each gap.
+constexpr int gapToleranceMs = 15;
 } // namespace
 
 class TestSendLoops : public QObject

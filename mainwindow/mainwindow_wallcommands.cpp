@@ -1,0 +1,181 @@
+#include "tq5500_windows.h"
+
+#include "communication.h"
+#include "globalobject.h"
+#include "ui_tq5500_windows.h"
+
+#include <QAction>
+#include <QDebug>
+
+namespace {
+QString twoHexDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// An address field as typed: empty or not a number counts as 0.
+int fieldNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+} // namespace
+
+void TQ5500_Windows::initCommandRoutes()
+{
+    const QList<QPair<const QObject *, WallCommandRoute>> simple = {
+        {ui->off_btn, {"on_off", "pow_off", 0, false}},
+        {ui->getnum_btn1, {"get_address", "get", 3, false}},
+        {ui->lookadd_btn1, {"look_address", "look", 4, false}},
+        {ui->lock_btn1, {"address_set", "lock", 0, false}},
+        {ui->unlock_btn1, {"address_set", "unlock", 0, false}},
+        {ui->software_btn, {"version", "versonnum", 0, false}},
+        {ui->pupdate_btn, {"package_updated", "update", 0, false}},
+        {ui->age_open, {"aging_off_on", "aging_open", 0, false}},
+        {ui->age_close, {"aging_off_on", "aging_close", 0, false}},
+        {ui->logo_open, {"logo_off_on", "logoopen", 0, false}},
+        {ui->logo_close, {"logo_off_on", "logoclose", 0, false}},
+        {ui->joinmodel_btn, {"logo_model", "joinmodel", 0, false}},
+        {ui->alonemodel_btn, {"logo_model", "alonemodel", 0, false}},
+        {ui->amd_btn, {"amd_norm_card", "amd", 0, false}},
+        {ui->common_btn, {"amd_norm_card", "common", 0, false}},
+        {stillAction, {"still", "adjust", 0, false}},
+        {localSaveAction, {"save", "adjust", 0, false}},
+        {blackScreenAction, {"no_signal_black", "black", 0, false}},
+        {blueScreenAction, {"no_signal_blue", "blue", 0, false}},
+        {modeOpenAction, {"aging_off_on", "aging_open", 0, false}},
+        {modeOffAction, {"aging_off_on", "aging_close", 0, false}},
+        {positiveAction, {"image_pos_rev", "positive", 0, false}},
+        {inverseAction, {"image_pos_rev", "inverse", 0, false}},
+        {updateAction, {"package_updated", "update", 0, false}},
+        {mode2kAction, {"splicing_patterns", "2k", 0, false}},
+        {mode4kAction, {"splicing_patterns", "4k", 0, false}},
+        {manyScreensAction, {"splicing_patterns", "02", 0, true}},
+    };
+    for (const auto &route : simple)
+        wallCommandRoutes.insert(route.first, route.second);
+
+    // The fan's manual mode sends its two speeds as well; sendInstructionOperation handles it.
+    radioCommandRoutes.insert(ui->fan_apply, {"ft_control",
+                                              {{ui->fan_open, "open"}, {ui->fan_close, "close"}, {ui->fan_auto, "auto"}}});
+    radioCommandRoutes.insert(ui->ti_apply, {"ti_mode_aj", {{ui->ti0_btn, "ti0"}, {ui->ti1_btn, "ti1"}}});
+    radioCommandRoutes.insert(ui->group_apply, {"ab_group_aj", {{ui->agroup_btn, "agroup"}, {ui->bgroup_btn, "bgroup"}}});
+    radioCommandRoutes.insert(ui->ad_apply, {"eight_ten_bit", {{ui->eightbit_btn, "8bit"}, {ui->tenbit_btn, "10bit"}}});
+}
+
+void TQ5500_Windows::sendWallCommand(const QString &command, const QString &data, bool perUnit, int selector,
+                                     int waitMs)
+{
+    if (command.isEmpty() || data.isEmpty())
+        return;
+    spliceLink->sendCommandList(spliceLink->buildSpliceCommand(command, data, perUnit, selector), waitMs, false);
+}
+
+void TQ5500_Windows::sendInstructionOperation()
+{
+    const QObject *source = sender();
+    const int linkWait = networkMode ? 200 : 50;
+    const auto code = [](const char *name) { return commandTable.value(QLatin1String(name)); };
+
+    if (source == ui->on_btn) {
+        const int selector = ui->_4k_btn->isChecked() ? 2 : 0;
+        if (ui->retard_btn->isChecked())
+            sendWallCommand(code("on_off"), code("pow_on"), true, selector, ui->set_sec->value() * 1000);
+        else
+            sendWallCommand(code("on_off"), code("pow_on"), false, selector, linkWait);
+        return;
+    }
+    if (source == ui->setadder_btn1) {
+        sendAddressSet(linkWait);
+        return;
+    }
+    if (source == powerOnAction || source == powerOffAction) {
+        sendPowerManagementFrame(source == powerOnAction ? "AA8800008300000000000000000000B5"
+                                                         : "AA8800008300010000000000000000B6");
+        return;
+    }
+    const auto radio = radioCommandRoutes.constFind(source);
+    if (radio != radioCommandRoutes.constEnd()) {
+        for (const auto &option : radio->options) {
+            if (static_cast<const QAbstractButton *>(option.first)->isChecked()) {
+                sendWallCommand(code(radio->command), code(option.second), false, 0, linkWait);
+                return;
+            }
+        }
+        if (source == ui->fan_apply && ui->fan_manual->isChecked()) {
+            const QString fan = code("ft_control");
+            sendWallCommand(fan, code("manual"), false, 0, linkWait);
+            sendWallCommand(fan, twoHexDigits(ui->fan_sp1->value()), false, 0, linkWait);
+            sendWallCommand(fan, twoHexDigits(ui->fan_sp2->value()), false, 0, linkWait);
+        }
+        return;
+    }
+    const auto route = wallCommandRoutes.constFind(source);
+    if (route != wallCommandRoutes.constEnd()) {
+        const QString data = route->literalData ? QString::fromLatin1(route->option) : code(route->option);
+        sendWallCommand(code(route->command), data, false, route->selector, linkWait);
+    }
+}
+
+void TQ5500_Windows::sendAddressSet(int linkWait)
+{
+    // Each step's number must fit its frame fields: four hex digits split over
+    // the command and data fields, or two hex digits in the command field. A
+    // number that does not fit sends nothing for its step.
+    const auto splitFourDigits = [](const QString &field, int selector, int waitMs) {
+        const int value = fieldNumber(field);
+        if (value > 0xFFFF) {
+            qDebug() << "address set: sequence number" << value << "does not fit four hex digits; not sent";
+            return;
+        }
+        const QString hex = QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+        spliceLink->sendCommandList(spliceLink->buildSpliceCommand(hex.left(2), hex.right(2), false, selector),
+                                    waitMs, false);
+    };
+    const auto rowOrColumn = [this](const QString &field, int selector, int waitMs) {
+        const int value = fieldNumber(field);
+        if (value > 0xFF) {
+            qDebug() << "address set: row or column" << value << "does not fit two hex digits; not sent";
+            return;
+        }
+        sendWallCommand(twoHexDigits(value), commandTable.value(QStringLiteral("set")), false, selector, waitMs);
+    };
+
+    splitFourDigits(ui->num_le1->text(), 7, linkWait);
+    if (!ui->num_le_2->text().isEmpty() && ui->num_le_2->isEnabled())
+        splitFourDigits(ui->num_le_2->text(), 9, 50);
+    rowOrColumn(ui->x_le1->text(), 5, linkWait);
+    rowOrColumn(ui->y_le1->text(), 6, linkWait);
+}
+
+void TQ5500_Windows::sendPowerManagementFrame(const char *hexFrame)
+{
+    const QString text = QString::fromLatin1(hexFrame);
+    spliceLink->setBaudRate(115200);
+    spliceLink->sendCommand(Communication::hexToBytes(text), text, 100);
+    spliceLink->setBaudRate(9600);
+}
+
+void TQ5500_Windows::CheckStatus(int status)
+{
+    if (sender() == ui->retard_btn && status != Qt::PartiallyChecked) {
+        ui->set_sec->setEnabled(status == Qt::Checked);
+        ui->sec_lb->setEnabled(status == Qt::Checked);
+    }
+}
+
+void TQ5500_Windows::RadioStatus()
+{
+    if (sender() != ui->fan_manual)
+        return;
+    ui->fan_sp1->setEnabled(ui->fan_manual->isChecked());
+    ui->fan_sp2->setEnabled(ui->fan_manual->isChecked());
+}
+
+void TQ5500_Windows::checkStatusChanged(int states)
+{
+    if (states != Qt::PartiallyChecked)
+        ui->num_le_2->setEnabled(states == Qt::Checked);
+}
+

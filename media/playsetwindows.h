@@ -1,0 +1,25 @@
+#ifndef PLAYSETWINDOWS_H
+#define PLAYSETWINDOWS_H
+
+#include <QWidget>
+
+namespace Ui {
+class PlaySetWindows;
+}
+
+// Start-up playback of the selected units and their media keys.
+class PlaySetWindows : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PlaySetWindows(QWidget *parent = nullptr);
+    ~PlaySetWindows() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::PlaySetWindows *ui;
+};
+
+#endif // PLAYSETWINDOWS_H
