@@ -10,6 +10,7 @@
 
 class QSerialPort;
 class QTcpSocket;
+struct MATRIXCONFIGDATA;
 
 // One device link: a serial port and a TCP socket, one of which carries the
 // frames. The console only writes; nothing is ever read back.
@@ -30,6 +31,14 @@ public:
     // Splice frames for the selected units (selector 0) or a fixed address pair
     // (selectors 1 to 10); their texts are left in spliceTextList.
     QList<QByteArray> buildSpliceCommand(const QString &command, const QString &data, bool perUnit, int selector);
+
+    // Matrix commands of one job in its protocol, built-in or the operator's;
+    // their texts are left in matrixTextList. Built with the protocol catalogue.
+    QList<QByteArray> buildMatrixCommand(const MATRIXCONFIGDATA &job);
+    // Scene commands of one job: mode 0 saves the matrix scene, 1 recalls it.
+    QList<QByteArray> buildPlanCommand(const MATRIXCONFIGDATA &job, int scene, int mode);
+    // First two and last two characters as hex bytes, the middle as Latin-1.
+    static QList<QByteArray> mixedListToBytes(const QList<QString> &texts);
 
     static QByteArray hexToBytes(const QString &hex);
     static QList<QByteArray> hexListToBytes(const QStringList &hexTexts);
