@@ -70,12 +70,25 @@ QList<int> matrixOutputList;
 QHash<QString, QString> commandTable;
 [[maybe_unused]] static const bool commandTableFilled = GlobalObject::initCommandTable();
 
+static std::atomic<int> currentWaitGeneration{0};
+
+void GlobalObject::abortWaits()
+{
+    ++currentWaitGeneration;
+}
+
+int GlobalObject::waitGeneration()
+{
+    return currentWaitGeneration;
+}
+
 void GlobalObject::delayMs(int msec)
 {
     if (msec <= 0)
         return;
+    const int generation = currentWaitGeneration;
     const QDeadlineTimer deadline(msec, Qt::PreciseTimer);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && generation == currentWaitGeneration) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         QThread::msleep(1);
     }

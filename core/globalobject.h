@@ -25,6 +25,11 @@ public:
 
     // Waits on a monotonic clock while the GUI thread keeps handling events.
     static void delayMs(int msec);
+    // Ends every wait in progress at once (the console is closing); waits
+    // begun afterwards run normally. A send loop compares waitGeneration()
+    // before and after its waits to know that it was cut short.
+    static void abortWaits();
+    static int waitGeneration();
 
     static void setSimplifiedChinese();
     static void setTraditionalChinese();

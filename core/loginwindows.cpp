@@ -1,14 +1,30 @@
 #include "loginwindows.h"
 
+#include "initialpasswords.h"
+#include "modifypwdwindows.h"
+#include "passwordhash.h"
+#include "prompt.h"
 #include "ui_loginwindows.h"
 #include "windowpattern.h"
+
+#include <QKeyEvent>
 
 LoginWindows::LoginWindows(QWidget *parent) : QWidget(parent), ui(new Ui::LoginWindows)
 {
     ui->setupUi(this);
+    database.init();
+    userLevelPassword = userLevelPasswordHash();
+    modifyPwdWindow = new ModifyPwdWindows;
+    enterCount = 0;
+    loggedInAccount = -1;
     setUpToolWindow(this, ui->close_pbtn);
+    connect(ui->admin_close_btn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->login_btn, &QPushButton::clicked, this, &LoginWindows::login);
+    connect(ui->logout_btn, &QPushButton::clicked, this, &LoginWindows::logout);
+    connect(ui->changepwd_btn, &QPushButton::clicked, this, &LoginWindows::showModifyPwdWindow);
 }
 
+// The password window lives as long as the process, like this window.
 LoginWindows::~LoginWindows()
 {
     delete ui;
@@ -18,12 +34,77 @@ void LoginWindows::showWindow()
 {
     raise();
     show();
+    ui->password_ld->setFocus();
+}
+
+void LoginWindows::login()
+{
+    const QString typed = ui->password_ld->text();
+    if (database.ensureOpen()) {
+        const QHash<QString, QString> account = database.accountByPassword(typed);
+        if (account.isEmpty()) {
+            showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
+        } else {
+            const int mode = account.value(QStringLiteral("mode")).toInt();
+            loggedInAccount = account.value(QStringLiteral("u_id")).toInt();
+            emit userLogin(mode, account.value(QStringLiteral("type")) == userTypeName ? 0 : 1);
+            if (!passwordMatches(userLevelPassword, typed))
+                setLoggedIn(true);
+            ui->password_ld->clear();
+            close();
+        }
+    }
+    database.close();
+}
+
+void LoginWindows::logout()
+{
+    emit userLogout();
+    setLoggedIn(false);
+    loggedInAccount = -1;
+    modifyPwdWindow->setAccount(-1);
+    // A Return after a logout by the button logs in again.
+    enterCount = 0;
+}
+
+void LoginWindows::setLoggedIn(bool loggedIn)
+{
+    ui->login_btn->setEnabled(!loggedIn);
+    ui->logout_btn->setEnabled(loggedIn);
+    ui->changepwd_btn->setEnabled(loggedIn);
+}
+
+void LoginWindows::showModifyPwdWindow()
+{
+    modifyPwdWindow->setAccount(loggedInAccount);
+    modifyPwdWindow->raise();
+    modifyPwdWindow->show();
+}
+
+// After a login by Return the next Return logs out.
+void LoginWindows::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (enterCount == 0) {
+        login();
+        if (!ui->login_btn->isEnabled())
+            enterCount = 1;
+    } else if (enterCount == 1) {
+        enterCount = 2;
+        logout();
+        enterCount = 0;
+    }
 }
 
 void LoginWindows::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
+        ui->password_ld->clear();
+    } else {
         QWidget::changeEvent(event);
+    }
 }

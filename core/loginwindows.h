@@ -1,13 +1,18 @@
 #ifndef LOGINWINDOWS_H
 #define LOGINWINDOWS_H
 
+#include "userdatabase.h"
+
 #include <QWidget>
+
+class ModifyPwdWindows;
 
 namespace Ui {
 class LoginWindows;
 }
 
-// Operator login: reports the account's mode and type to the main window.
+// Operator login by password alone: reports the account's mode and type to
+// the main window, and from the logged-in state opens the password change.
 class LoginWindows : public QWidget
 {
     Q_OBJECT
@@ -16,16 +21,30 @@ public:
     ~LoginWindows() override;
 
     void showWindow();
+    void login();
+    void logout();
+    void showModifyPwdWindow();
 
 signals:
+    // type: 0 for the user type, 1 for an administrator.
     void userLogin(int mode, int type);
     void userLogout();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void setLoggedIn(bool loggedIn);
+
     Ui::LoginWindows *ui;
+    ModifyPwdWindows *modifyPwdWindow;
+    UserDatabase database;
+    int enterCount;
+    int loggedInAccount;
+    // The user-level account's initial password, hashed: a login with it
+    // leaves the buttons as they were.
+    QString userLevelPassword;
 };
 
 #endif // LOGINWINDOWS_H

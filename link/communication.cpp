@@ -161,8 +161,10 @@ bool Communication::writeToTransport(const QByteArray &bytes)
 void Communication::sendFrames(const QList<QByteArray> &frames, const QStringList &texts, int waitMs, bool matrix)
 {
     // Both lists are private copies: a send nested in a wait may rebuild the
-    // link's text lists, and the caller's lists may change meanwhile.
-    for (int i = 0; i < frames.size(); ++i) {
+    // link's text lists, and the caller's lists may change meanwhile. A loop
+    // whose wait was cut short (the console is closing) sends nothing more.
+    const int generation = GlobalObject::waitGeneration();
+    for (int i = 0; i < frames.size() && generation == GlobalObject::waitGeneration(); ++i) {
         const QByteArray &frame = frames.at(i);
         const bool written = writeToTransport(frame);
         const QString text = i < texts.size() ? texts.at(i) : HexCodec::bytesToHexText(frame);

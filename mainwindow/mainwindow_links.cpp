@@ -102,14 +102,14 @@ void TQ5500_Windows::applyLinkState(bool opened)
     portOpen = opened;
     if (languageIndex >= 0 && languageIndex <= 2)
         portStatusText = QString::fromUtf8(opened ? openedWords[languageIndex] : closedWords[languageIndex]);
-    ui->show_comstatus->setText(QStringLiteral("%1%2").arg(portSetWindow->portText(), portStatusText));
+    showPortStatus();
 }
 
 void TQ5500_Windows::updateComShow()
 {
     if (portOpen)
         return;
-    ui->show_comstatus->setText(QStringLiteral("%1%2").arg(portSetWindow->portText(), portStatusText));
+    showPortStatus();
 }
 
 void TQ5500_Windows::onLinkLost(const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "communication.h"
 #include "globalobject.h"
+#include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 
 #include <QAction>
@@ -162,6 +163,13 @@ void TQ5500_Windows::CheckStatus(int status)
     if (sender() == ui->retard_btn && status != Qt::PartiallyChecked) {
         ui->set_sec->setEnabled(status == Qt::Checked);
         ui->sec_lb->setEnabled(status == Qt::Checked);
+    } else if (sender() == ui->link_cb) {
+        const bool linked = status != Qt::Unchecked;
+        ui->matrix_type_cb->setEnabled(linked);
+        ui->linktitle_lb->setVisible(linked);
+        ui->linktitle_lb_2->setVisible(linked);
+        if (linked)
+            ui->linktitle_lb_2->setText(matrixSetWindow->modelName(ui->signal_type_cb->currentText()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "edgemeltingwindows.h"
 #include "factorytest.h"
 #include "fontsetwindows.h"
+#include "framelesshelper.h"
 #include "globalobject.h"
 #include "joinsettingwindows.h"
 #include "loginwindows.h"
@@ -35,12 +36,18 @@
 
 TQ5500_Windows::TQ5500_Windows(QWidget *parent) : QWidget(parent), ui(new Ui::TQ5500_Windows)
 {
+    qRegisterMetaType<MATRIXBROWSEDATA>("MATRIXBROWSEDATA");
     ui->setupUi(this);
     initForm();
     initCommandRoutes();
     initConnections();
     updateTime();
     initValidators();
+    readSettings();
+    auto *frameless = new FramelessHelper(this);
+    frameless->setDraggableMargins(3, 3, 3, 3);
+    frameless->setMaximizedMargins(3, 3, 3, 3);
+    frameless->setTitleBarHeight(10);
 }
 
 TQ5500_Windows::~TQ5500_Windows()
@@ -78,9 +85,21 @@ void TQ5500_Windows::initForm()
 
     createMenus();
 
+    languageMenu = new QMenu(ui->language_btn);
+    simplifiedChineseAction = new QAction;
+    traditionalChineseAction = new QAction;
+    englishAction = new QAction;
+    languageMenu->addActions({simplifiedChineseAction, traditionalChineseAction, englishAction});
+    ui->language_btn->setMenu(languageMenu);
+    skinMenu = new QMenu(ui->skin_btn);
+    blueSkinAction = new QAction;
+    blackSkinAction = new QAction;
+    skinMenu->addActions({blueSkinAction, blackSkinAction});
+    ui->skin_btn->setMenu(skinMenu);
+
     ui->show_username->setText(userName);
-    ui->usertype_lb->setText(tr("Permission : %1").arg(userTypeText));
-    ui->show_comstatus->setText(QStringLiteral("%1%2").arg(portSetWindow->portText(), portStatusText));
+    showPermissionText();
+    showPortStatus();
 
     for (QComboBox *box : {ui->signal_type_cb, ui->matrix_type_cb, ui->scene_cb, ui->bscene_cb, ui->sscene_cb})
         box->setView(new QListView);
@@ -128,6 +147,13 @@ void TQ5500_Windows::initForm()
     };
     for (const auto &icon : icons)
         icon.first->setIcon(QIcon(QStringLiteral(":/images/staticfile/images/") + QLatin1String(icon.second)));
+
+    ui->label_title->installEventFilter(this);
+    ui->matrix_type_cb->lineEdit()->installEventFilter(this);
+    skinMenu->installEventFilter(this);
+    languageMenu->installEventFilter(this);
+
+    initMatrixInputNames();
 
     autoOpen = portSetWindow->isAutoOpen();
 
@@ -205,6 +231,12 @@ void TQ5500_Windows::initConnections()
     connect(factoryTestAction, &QAction::triggered, this, &TQ5500_Windows::showFactoryTestWindow);
     connect(ui->manual_debug_btn, &QPushButton::clicked, this, &TQ5500_Windows::showDebugWindow);
     connect(ui->cent_tablewidget, &QWidget::customContextMenuRequested, this, &TQ5500_Windows::showTableWidgetMenu);
+    connect(blueSkinAction, &QAction::triggered, this, &TQ5500_Windows::skinSwitch);
+    connect(blackSkinAction, &QAction::triggered, this, &TQ5500_Windows::skinSwitch);
+    connect(skinMenu, &QMenu::aboutToShow, this, &TQ5500_Windows::showToolButtonMenu);
+    for (QAction *action : {simplifiedChineseAction, traditionalChineseAction, englishAction})
+        connect(action, &QAction::triggered, this, &TQ5500_Windows::languageSwitch);
+    connect(languageMenu, &QMenu::aboutToShow, this, &TQ5500_Windows::showLanguageMenu);
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &TQ5500_Windows::checkStatusChanged);
     connect(ui->port_open_btn, &QToolButton::clicked, this, &TQ5500_Windows::openSerial);
     connect(ui->port_close_btn, &QToolButton::clicked, this, &TQ5500_Windows::closeSerial);
@@ -226,7 +258,17 @@ void TQ5500_Windows::initConnections()
           static_cast<QAbstractButton *>(ui->alonemodel_btn), static_cast<QAbstractButton *>(ui->amd_btn),
           static_cast<QAbstractButton *>(ui->common_btn)})
         connect(button, &QAbstractButton::clicked, this, &TQ5500_Windows::sendInstructionOperation);
+    connect(ui->save_btn, &QPushButton::clicked, this, &TQ5500_Windows::sendPlanOperation);
+    connect(ui->load_btn, &QPushButton::clicked, this, &TQ5500_Windows::sendPlanOperation);
+    connect(ui->single_btn, &QPushButton::clicked, this, &TQ5500_Windows::spliceOrMatrix);
+    connect(ui->run_btn, &QPushButton::clicked, this, &TQ5500_Windows::spliceOrMatrix);
+    connect(ui->beginplan_btn, &QPushButton::clicked, this, &TQ5500_Windows::startThreads);
+    connect(ui->stopplan_btn, &QPushButton::clicked, this, &TQ5500_Windows::stopThreads);
+    connect(ui->beginmatrix_btn, &QPushButton::clicked, this, &TQ5500_Windows::startMatrixThreads);
+    connect(ui->stopmatrix_btn, &QPushButton::clicked, this, &TQ5500_Windows::stopMatrixThreads);
     connect(ui->cent_tablewidget, &QTableWidget::itemSelectionChanged, this, &TQ5500_Windows::tableWidgetChanged);
+    connect(ui->signal_type_cb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { updateMatrixTypeName(ui->signal_type_cb->itemText(index)); });
     connect(ui->retard_btn, &QCheckBox::stateChanged, this, &TQ5500_Windows::CheckStatus);
     connect(ui->link_cb, &QCheckBox::stateChanged, this, &TQ5500_Windows::CheckStatus);
     connect(ui->fan_manual, &QRadioButton::toggled, this, &TQ5500_Windows::RadioStatus);
@@ -237,7 +279,18 @@ void TQ5500_Windows::initConnections()
         connect(link, &Communication::linkLost, this, &TQ5500_Windows::onLinkLost);
     }
     connect(portSetWindow, &PortSettingWindows::comSelectChange, this, &TQ5500_Windows::updateComShow);
+    connect(sceneNameWindow, &ChangeNameWindows::setname, this, &TQ5500_Windows::updateSceneName);
+    connect(inputNameWindow, &ChangeNameWindows::setname, this, &TQ5500_Windows::updateMInputName);
     connect(joinSetWindow, &JoinSettingWindows::senddata, this, &TQ5500_Windows::getJoinSettingWindowsData);
+    connect(aboutWindow, &AboutDialog::processorQuery, this, [](const QString &command, const QString &data) {
+        spliceLink->sendCommandList(spliceLink->buildSpliceCommand(command, data, false, 0), 50, false);
+    });
+    connect(loginWindow, &LoginWindows::userLogin, this, &TQ5500_Windows::userLoginChange);
+    connect(loginWindow, &LoginWindows::userLogout, this, &TQ5500_Windows::userLogoutChange);
+    connect(matrixSetWindow, &MatrixConfigurationWindows::matrixSelectChange, this,
+            &TQ5500_Windows::updateMatrixModelText);
+    connect(matrixSetWindow, &MatrixConfigurationWindows::matrixInputSizeChange, this,
+            &TQ5500_Windows::updateMatrixInputSize);
 }
 
 // --- showing the other windows ---------------------------------------------

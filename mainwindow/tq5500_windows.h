@@ -1,13 +1,18 @@
 #ifndef TQ5500_WINDOWS_H
 #define TQ5500_WINDOWS_H
 
+#include "matrixjobrecords.h"
+#include "matrixrouting.h"
 #include "portconfigdata.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class AboutDialog;
 class AdderSetWindows;
@@ -27,7 +32,9 @@ class PortSettingWindows;
 class QAction;
 class QCompleter;
 class QMenu;
+class QThread;
 class QTimer;
+class ThreadWorker;
 class RemoteControlWindows;
 class SampleControl;
 class TimingSetWindows;
@@ -49,6 +56,8 @@ public:
 
 signals:
     void upDateTWContent();
+    void planBrowse(int begin, int end, int sec);
+    void matrixBrowse(int b_in, int e_in, int b_out, int e_out, int sec, MATRIXBROWSEDATA matrixborwsedata);
 
 public slots:
     void showPortSetWindow();
@@ -76,13 +85,39 @@ public slots:
     void closeSerial();
     void tableWidgetChanged();
     void showTableWidgetMenu();
+    void showLanguageMenu();
+    void showToolButtonMenu();
     void sendInstructionOperation();
+    void sendPlanOperation();
+    void spliceOrMatrix();
     void getJoinSettingWindowsData(QHash<QString, QString> data);
     void updateTextEditContent(const QString &command, bool result, bool matrix);
     void maxBottonClick();
     void upDateTableWidgetContent();
+    void updateSceneName(const QString &text);
+    void updateMInputName(const QString &text);
+    void updateMatrixTypeName(const QString &text);
+    void updateMatrixModelText(const QString &name, const QString &text);
+    void updateMatrixInputSize(const QString &name, int size);
     void updateComShow();
+    void languageSwitch();
+    void skinSwitch();
+    void userLoginChange(int mode, int type);
+    void userLogoutChange();
+    void startThreads();
+    void stopThreads();
+    void startMatrixThreads();
+    void stopMatrixThreads();
+    void activationMatrixTask();
+    void activationPlanTask();
+    void sendPlanCom(const QString &d5, int index);
+    void sendMatrixCom(const QList<QString> &matrixComList, int type, int signal, int msec);
     void checkStatusChanged(int states);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // A control or menu entry that sends one command with one option code.
@@ -101,6 +136,9 @@ private:
     };
 
     void initForm();
+    void initMatrixInputNames();
+    void readSettings();
+    void writeSettings();
     void initCommandRoutes();
     void sendWallCommand(const QString &command, const QString &data, bool perUnit, int selector, int waitMs);
     void initConnections();
@@ -113,7 +151,17 @@ private:
     void onLinkLost(const QString &reason);
     void sendPowerManagementFrame(const char *hexFrame);
     void sendAddressSet(int waitMs);
-
+    LinkRoutingState routingState() const;
+    void sendMatrixPart(MatrixCommandUse use, const MATRIXCONFIGDATA &job, int scene, int mode);
+    void sendSceneWallFrame(const char *command, int scene, int waitMs);
+    void runLinked(const MATRIXCONFIGDATA &job, const std::function<void()> &matrixPart,
+                   const std::function<void()> &wallPart);
+    QStringList &inputNamesOf(const QString &signalType);
+    MATRIXBROWSEDATA currentTourData() const;
+    void emitMatrixBrowse();
+    void stopTours();
+    void showPermissionText();
+    void showPortStatus();
     Ui::TQ5500_Windows *ui;
     PortSettingWindows *portSetWindow = nullptr;
     JoinSettingWindows *joinSetWindow = nullptr;
@@ -141,6 +189,13 @@ private:
     QTimer *clockTimer = nullptr;
     QDateTime currentDateTime;
     QMenu *tableMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *simplifiedChineseAction = nullptr;
+    QAction *traditionalChineseAction = nullptr;
+    QMenu *skinMenu = nullptr;
+    QAction *blueSkinAction = nullptr;
+    QAction *blackSkinAction = nullptr;
     QMenu *signalPatternMenu = nullptr;
     QMenu *agingModeMenu = nullptr;
     QMenu *flipModelMenu = nullptr;
@@ -170,9 +225,19 @@ private:
     int userType = 0;
     bool stitchingMenuShown = false;
     bool maximized = false;
+    QStringList generalInputNames;
+    QStringList videoInputNames;
+    QStringList dviInputNames;
+    QStringList vgaInputNames;
+    QStringList hdmiInputNames;
     QStringList sceneNames;
     QRect normalGeometry;
     PORTCONFIGDATA portConfig;
+    QThread *sceneThread = nullptr;
+    ThreadWorker *sceneWorker = nullptr;
+    QThread *matrixThread = nullptr;
+    ThreadWorker *matrixWorker = nullptr;
+    QList<QPointer<QThread>> tourThreads;
     QHash<const QObject *, WallCommandRoute> wallCommandRoutes;
     QHash<const QObject *, RadioCommandRoute> radioCommandRoutes;
 };

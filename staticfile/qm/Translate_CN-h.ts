@@ -17,6 +17,29 @@
     </message>
 </context>
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>軟件版本查看</translation>
+    </message>
+    <message>
+        <source>RunTime</source>
+        <translation>運行時間查看</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>高版本</translation>
+    </message>
+    <message>
+        <source>Tilemind</source>
+        <translation>Tilemind</translation>
+    </message>
+</context>
+<context>
     <name>AdderSetWindows</name>
     <message>
         <source>Address set</source>
@@ -153,6 +176,294 @@
     </message>
 </context>
 <context>
+    <name>LoginWindows</name>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>請輸入管理密碼</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登陸</translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation>註銷</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The password is wrong, please confirm and re-enter!</source>
+        <translation>密碼錯誤，請確認並重新輸入！ </translation>
+    </message>
+</context>
+<context>
+    <name>MatrixConfigurationWindows</name>
+    <message>
+        <source>Matrix Setting</source>
+        <translation>矩陣配置</translation>
+    </message>
+    <message>
+        <source>Matrix output to splice connection diagram</source>
+        <translation>矩陣輸出與拼接單元連接圖</translation>
+    </message>
+    <message>
+        <source>Port match</source>
+        <translation>端口一一對應</translation>
+    </message>
+    <message>
+        <source>Manual configuration：starting from 1, 0 is empty, manual configuration must be digital</source>
+        <translation>手動配置：從1開始，0為空，手動配置必須為數字</translation>
+    </message>
+    <message>
+        <source>Matrix repair</source>
+        <translation>矩陣修復</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>Add Protocol</source>
+        <translation>添加協議</translation>
+    </message>
+    <message>
+        <source>Matrix Select</source>
+        <translation>矩陣選擇</translation>
+    </message>
+    <message>
+        <source>Video matrix</source>
+        <translation>視頻矩陣</translation>
+    </message>
+    <message>
+        <source>VGA matrix</source>
+        <translation>VGA矩陣</translation>
+    </message>
+    <message>
+        <source>DVI matrix</source>
+        <translation>DVI矩陣</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩陣</translation>
+    </message>
+    <message>
+        <source>SDI matrix</source>
+        <translation>SDI矩陣</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>高級設置</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>響應時間</translation>
+    </message>
+    <message>
+        <source>Interval time</source>
+        <translation>間隔時間</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Instruction sending sequence</source>
+        <translation>指令發送順序</translation>
+    </message>
+    <message>
+        <source>Screen preferred</source>
+        <translation>屏幕優先</translation>
+    </message>
+    <message>
+        <source>Matrix preferred</source>
+        <translation>矩陣優先</translation>
+    </message>
+    <message>
+        <source> Matrix input amount </source>
+        <translation> 矩陣輸入數量 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixProtocolWindows</name>
+    <message>
+        <source>Add Protocol</source>
+        <translation>添加協議</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>十六進制</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Splicing</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>連接符</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束符</translation>
+    </message>
+    <message>
+        <source>Bit wide</source>
+        <translation>位寬</translation>
+    </message>
+    <message>
+        <source>0~9</source>
+        <translation>0~9</translation>
+    </message>
+    <message>
+        <source>00~99</source>
+        <translation>00~99</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>協議</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>調用</translation>
+    </message>
+    <message>
+        <source>Note: replace id, in, out and plan number with #id, #in, #out, #index</source>
+        <translation>註：地址、輸入、輸出和預案號分別用 #id、#in、#out、#index 代替</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>successfully added!</source>
+        <translation>添加成功！</translation>
+    </message>
+    <message>
+        <source>successfully delete!</source>
+        <translation>刪除成功！</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPwdWindows</name>
+    <message>
+        <source>Modify password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Original password</source>
+        <translation>原密碼</translation>
+    </message>
+    <message>
+        <source>Enter the original password</source>
+        <translation>填寫原密碼</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>Enter a new password</source>
+        <translation>填寫新密碼</translation>
+    </message>
+    <message>
+        <source>Confirm the new password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>Enter the new password again</source>
+        <translation>再次填寫新密碼</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please confirm that the original password is entered correctly!</source>
+        <translation>請確認原密碼是否輸入正確！ </translation>
+    </message>
+    <message>
+        <source>Please confirm that the new password is not empty!</source>
+        <translation>請確認新密碼不為空！ </translation>
+    </message>
+    <message>
+        <source>The new password is incomplete!</source>
+        <translation>新密碼填寫不一致！ </translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！ </translation>
+    </message>
+</context>
+<context>
     <name>PictureControlWindows</name>
     <message>
         <source>Picture control</source>
@@ -241,13 +552,6 @@
     <message>
         <source>Color Calibration</source>
         <translation>色差校準</translation>
-    </message>
-</context>
-<context>
-    <name>TimingSetWindows</name>
-    <message>
-        <source>Timing settings</source>
-        <translation>定時設置</translation>
     </message>
 </context>
 <context>
@@ -663,6 +967,13 @@
     <message>
         <source>Multi screen</source>
         <translation>多屏</translation>
+    </message>
+</context>
+<context>
+    <name>TimingSetWindows</name>
+    <message>
+        <source>Timing settings</source>
+        <translation>定時設置</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,29 @@
     </message>
 </context>
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>软件版本查看</translation>
+    </message>
+    <message>
+        <source>RunTime</source>
+        <translation>运行时间查看</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>高版本</translation>
+    </message>
+    <message>
+        <source>Tilemind</source>
+        <translation>Tilemind</translation>
+    </message>
+</context>
+<context>
     <name>AdderSetWindows</name>
     <message>
         <source>Address set</source>
@@ -153,6 +176,294 @@
     </message>
 </context>
 <context>
+    <name>LoginWindows</name>
+    <message>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>请输入管理密码</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登陆</translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The password is wrong, please confirm and re-enter!</source>
+        <translation>密码错误，请确认并重新输入！</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixConfigurationWindows</name>
+    <message>
+        <source>Matrix Setting</source>
+        <translation>矩阵配置</translation>
+    </message>
+    <message>
+        <source>Matrix output to splice connection diagram</source>
+        <translation>矩阵输出与拼接单元连接图</translation>
+    </message>
+    <message>
+        <source>Port match</source>
+        <translation>端口一一对应</translation>
+    </message>
+    <message>
+        <source>Manual configuration：starting from 1, 0 is empty, manual configuration must be digital</source>
+        <translation>手动配置：从1开始，0为空，手动配置必须为数字</translation>
+    </message>
+    <message>
+        <source>Matrix repair</source>
+        <translation>矩阵修复</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Add Protocol</source>
+        <translation>添加协议</translation>
+    </message>
+    <message>
+        <source>Matrix Select</source>
+        <translation>矩阵选择</translation>
+    </message>
+    <message>
+        <source>Video matrix</source>
+        <translation>视频矩阵</translation>
+    </message>
+    <message>
+        <source>VGA matrix</source>
+        <translation>VGA矩阵</translation>
+    </message>
+    <message>
+        <source>DVI matrix</source>
+        <translation>DVI矩阵</translation>
+    </message>
+    <message>
+        <source>HDMI matrix</source>
+        <translation>HDMI矩阵</translation>
+    </message>
+    <message>
+        <source>SDI matrix</source>
+        <translation>SDI矩阵</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Interval time</source>
+        <translation>间隔时间</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Instruction sending sequence</source>
+        <translation>指令发送顺序</translation>
+    </message>
+    <message>
+        <source>Screen preferred</source>
+        <translation>屏幕优先</translation>
+    </message>
+    <message>
+        <source>Matrix preferred</source>
+        <translation>矩阵优先</translation>
+    </message>
+    <message>
+        <source> Matrix input amount </source>
+        <translation> 矩阵输入数量 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixProtocolWindows</name>
+    <message>
+        <source>Add Protocol</source>
+        <translation>添加协议</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Splicing</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>连接符</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束符</translation>
+    </message>
+    <message>
+        <source>Bit wide</source>
+        <translation>位宽</translation>
+    </message>
+    <message>
+        <source>0~9</source>
+        <translation>0~9</translation>
+    </message>
+    <message>
+        <source>00~99</source>
+        <translation>00~99</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Note: replace id, in, out and plan number with #id, #in, #out, #index</source>
+        <translation>注：地址、输入、输出和预案号分别用 #id、#in、#out、#index 代替</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>successfully added!</source>
+        <translation>添加成功！</translation>
+    </message>
+    <message>
+        <source>successfully delete!</source>
+        <translation>删除成功！</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPwdWindows</name>
+    <message>
+        <source>Modify password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Original password</source>
+        <translation>原密码</translation>
+    </message>
+    <message>
+        <source>Enter the original password</source>
+        <translation>填写原密码</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Enter a new password</source>
+        <translation>填写新密码</translation>
+    </message>
+    <message>
+        <source>Confirm the new password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Enter the new password again</source>
+        <translation>再次填写新密码</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please confirm that the original password is entered correctly!</source>
+        <translation>请确认原密码是否输入正确！</translation>
+    </message>
+    <message>
+        <source>Please confirm that the new password is not empty!</source>
+        <translation>请确认新密码不为空！</translation>
+    </message>
+    <message>
+        <source>The new password is incomplete!</source>
+        <translation>新密码填写不一致！</translation>
+    </message>
+    <message>
+        <source>Successfully modified!</source>
+        <translation>修改成功！</translation>
+    </message>
+</context>
+<context>
     <name>PictureControlWindows</name>
     <message>
         <source>Picture control</source>
@@ -241,13 +552,6 @@
     <message>
         <source>Color Calibration</source>
         <translation>色差校准</translation>
-    </message>
-</context>
-<context>
-    <name>TimingSetWindows</name>
-    <message>
-        <source>Timing settings</source>
-        <translation>定时设置</translation>
     </message>
 </context>
 <context>
@@ -663,6 +967,13 @@
     <message>
         <source>Multi screen</source>
         <translation>多屏</translation>
+    </message>
+</context>
+<context>
+    <name>TimingSetWindows</name>
+    <message>
+        <source>Timing settings</source>
+        <translation>定时设置</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,15 @@
+# operator accounts, login and password change, About dialog: sources added to the core library
+target_sources(core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/passwordhash.h ${CMAKE_CURRENT_LIST_DIR}/passwordhash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/initialpasswords.h ${CMAKE_CURRENT_LIST_DIR}/initialpasswords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/userdatabase.h ${CMAKE_CURRENT_LIST_DIR}/userdatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/prompt.h ${CMAKE_CURRENT_LIST_DIR}/prompt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loginwindows.h ${CMAKE_CURRENT_LIST_DIR}/loginwindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modifypwdwindows.h ${CMAKE_CURRENT_LIST_DIR}/modifypwdwindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/aboutdialog.h ${CMAKE_CURRENT_LIST_DIR}/aboutdialog.cpp
+  ${CMAKE_SOURCE_DIR}/forms/loginwindows.ui
+  ${CMAKE_SOURCE_DIR}/forms/modifypwdwindows.ui
+  ${CMAKE_SOURCE_DIR}/forms/aboutdialog.ui
+)
+# QPasswordDigestor, which derives the password hashes, belongs to QtNetwork.
+target_link_libraries(core PUBLIC Qt5::Sql Qt5::Network)

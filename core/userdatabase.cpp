@@ -1,0 +1,216 @@
+#include "userdatabase.h"
+
+#include "initialpasswords.h"
+#include "passwordhash.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+const char *const userTypeTableStatement = "create table usertype(t_id integer primary key autoincrement,"
+                                           "                    type varchar(10))";
+const char *const userInfoTableStatement = "create table userinfo(u_id integer primary key autoincrement,"
+                                           "                    t_id integer not null,"
+                                           "                    mode integer not null,"
+                                           "                    username varchar(10),"
+                                           "                    password varchar(10),"
+                                           "                    foreign key(t_id) references usertype(t_id))";
+
+const QString connectionName = QStringLiteral("my_sqlite");
+const QString administratorTypeName = QStringLiteral("管理员");
+
+// The accounts a new database starts with, in the order of the initial passwords.
+struct InitialAccount
+{
+    int typeId;
+    int mode;
+};
+const InitialAccount initialAccounts[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}};
+
+} // namespace
+
+const QString userTypeName = QStringLiteral("用户");
+
+bool UserDatabase::open()
+{
+    if (QSqlDatabase::contains(connectionName))
+        database = QSqlDatabase::database(connectionName, false);
+    else {
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(QStringLiteral("database.db"));
+    }
+    return ensureOpen();
+}
+
+bool UserDatabase::ensureOpen()
+{
+    if (database.isOpen() || database.open())
+        return true;
+    qDebug() << database.lastError().text();
+    return false;
+}
+
+void UserDatabase::close()
+{
+    database.close();
+}
+
+bool UserDatabase::createTable(const QString &statement)
+{
+    QSqlQuery query(database);
+    if (query.exec(statement))
+        return true;
+    qDebug() << "创建表:" << query.lastError().text();
+    return false;
+}
+
+void UserDatabase::init()
+{
+    if (!open())
+        return;
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (createTable(QString::fromLatin1(userTypeTableStatement))) {
+        qDebug() << "创建成功,插入初始数据";
+        insertInitialTypes();
+    }
+    if (database.tables().contains(QStringLiteral("userinfo"))) {
+        convertPlainPasswords();
+    } else {
+        // Without the installation's passwords the table stays missing, so a
+        // later start with the file in place still creates the accounts.
+        const QStringList passwords = readInitialPasswords();
+        if (!passwords.isEmpty() && createTable(QString::fromLatin1(userInfoTableStatement))) {
+            qDebug() << "创建成功,插入初始数据";
+            insertInitialAccounts(passwords);
+        }
+    }
+    close();
+}
+
+void UserDatabase::insertInitialTypes()
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("insert into usertype(type) values(?)"));
+    for (const QString &type : {userTypeName, administratorTypeName}) {
+        query.addBindValue(type);
+        query.exec();
+    }
+}
+
+void UserDatabase::insertInitialAccounts(const QStringList &passwords)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("insert into userinfo(t_id, mode, username, password) values(?, ?, ?, ?)"));
+    for (int i = 0; i < passwords.size(); ++i) {
+        query.addBindValue(initialAccounts[i].typeId);
+        query.addBindValue(initialAccounts[i].mode);
+        query.addBindValue(QStringLiteral("admin"));
+        query.addBindValue(hashPassword(passwords.at(i)));
+        query.exec();
+    }
+}
+
+// A database written before passwords were hashed: every account keeps its
+// password, now as a hash. All rows change together or none does.
+void UserDatabase::convertPlainPasswords()
+{
+    QSqlQuery rows(database);
+    if (!rows.exec(QStringLiteral("select u_id, password from userinfo"))) {
+        qDebug() << "查数据:" << rows.lastError().text();
+        return;
+    }
+    QList<QPair<int, QString>> plain;
+    while (rows.next()) {
+        const QVariant password = rows.value(1);
+        if (!password.isNull() && !isPasswordHash(password.toString()))
+            plain.append({rows.value(0).toInt(), password.toString()});
+    }
+    rows.finish();
+    if (plain.isEmpty())
+        return;
+
+    database.transaction();
+    QSqlQuery update(database);
+    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and password = ?"));
+    for (const auto &row : qAsConst(plain)) {
+        update.addBindValue(hashPassword(row.second));
+        update.addBindValue(row.first);
+        update.addBindValue(row.second);
+        if (!update.exec()) {
+            qDebug() << "修改数据:" << update.lastError().text();
+            database.rollback();
+            return;
+        }
+    }
+    database.commit();
+    qDebug() << "plain passwords converted to hashes:" << plain.size();
+}
+
+QHash<QString, QString> UserDatabase::accountByPassword(const QString &password)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("select userinfo.u_id, userinfo.mode, userinfo.password, usertype.type "
+                                   "from userinfo, usertype where userinfo.t_id = usertype.t_id "
+                                   "order by userinfo.u_id asc"))) {
+        qDebug() << "查数据:" << query.lastError().text();
+        return {};
+    }
+    // Every row is checked, so the time a login takes does not tell which
+    // account the password belongs to; the first match is the one kept.
+    QHash<QString, QString> account;
+    while (query.next()) {
+        const bool matches = passwordMatches(query.value(2).toString(), password);
+        if (matches && account.isEmpty()) {
+            account.insert(QStringLiteral("u_id"), query.value(0).toString());
+            account.insert(QStringLiteral("mode"), query.value(1).toString());
+            account.insert(QStringLiteral("type"), query.value(3).toString());
+        }
+    }
+    return account;
+}
+
+bool UserDatabase::passwordExists(int accountId, const QString &password)
+{
+    if (password.isEmpty())
+        return false;
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("select password from userinfo where u_id = ?"));
+    query.addBindValue(accountId);
+    if (!query.exec() || !query.next())
+        return false;
+    return passwordMatches(query.value(0).toString(), password);
+}
+
+bool UserDatabase::changePassword(int accountId, const QString &oldPassword, const QString &newPassword)
+{
+    QSqlQuery current(database);
+    current.prepare(QStringLiteral("select password from userinfo where u_id = ?"));
+    current.addBindValue(accountId);
+    if (!current.exec()) {
+        qDebug() << "修改数据:" << current.lastError().text();
+        return false;
+    }
+    if (!current.next())
+        return false;
+    const QString storedHash = current.value(0).toString();
+    current.finish();
+    if (!passwordMatches(storedHash, oldPassword))
+        return false;
+
+    // The stored hash in the condition leaves alone a row that another console
+    // working in the same directory changed since it was read.
+    QSqlQuery update(database);
+    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and password = ?"));
+    update.addBindValue(hashPassword(newPassword));
+    update.addBindValue(accountId);
+    update.addBindValue(storedHash);
+    if (!update.exec()) {
+        qDebug() << "修改数据:" << update.lastError().text();
+        return false;
+    }
+    return update.numRowsAffected() == 1;
+}

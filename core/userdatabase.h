@@ -1,0 +1,48 @@
+#ifndef USERDATABASE_H
+#define USERDATABASE_H
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+// The operator accounts in "database.db", opened by that relative name in the
+// working directory through the one connection "my_sqlite". The password alone
+// picks an account; the column "password" holds only hashes (passwordhash.h),
+// and a database from before that, with plain passwords, is converted by init.
+// Operator input reaches SQLite only as bound values; the debug output never
+// carries a password. init opens and closes the connection itself; for the
+// other operations the caller opens it (ensureOpen) and closes it afterwards.
+class UserDatabase
+{
+public:
+    // Attaches to the connection "my_sqlite", creating it on first use, and opens it.
+    bool open();
+    bool ensureOpen();
+    void close();
+    bool createTable(const QString &statement);
+
+    // Creates the missing tables with their initial rows (the accounts with the
+    // installation's initial passwords, initialpasswords.h) and converts plain
+    // passwords into hashes. Runs once at start-up, before any other use.
+    void init();
+
+    // The account whose password the text is, the lowest u_id first:
+    // "mode", "type" and "u_id" as texts; empty when none matches.
+    QHash<QString, QString> accountByPassword(const QString &password);
+    bool passwordExists(int accountId, const QString &password);
+    // True only when the old password was right and the row now holds the new one.
+    bool changePassword(int accountId, const QString &oldPassword, const QString &newPassword);
+
+private:
+    void insertInitialTypes();
+    void insertInitialAccounts(const QStringList &passwords);
+    void convertPlainPasswords();
+
+    QSqlDatabase database;
+};
+
+// The type name of the user-level accounts ("用户"); every other type is an
+// administrator's.
+extern const QString userTypeName;
+
+#endif // USERDATABASE_H

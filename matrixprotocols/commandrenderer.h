@@ -1,0 +1,57 @@
+#ifndef COMMANDRENDERER_H
+#define COMMANDRENDERER_H
+
+#include "matrixencoding.h"
+
+#include <QString>
+
+// The values one catalogue command is made from.
+struct CommandValues
+{
+    int in = 0;    // matrix input, 1-based
+    int out = 0;   // one matrix output, 1-based
+    int first = 0; // first entry of the output list
+    int last = 0;  // last entry of the output list
+    int scene = 0; // scene number, 1-based
+    int id = 0;    // the address text read as a decimal number, 0 when it is none
+    QString idText; // the address as the operator typed it
+    bool idIsText = false; // the protocol carries the address as typed: {id} inserts idText
+    QString outputs;       // the non-zero outputs joined by commas, for commands that list them
+};
+
+// A rendered command, or the reason it must not be sent.
+struct RenderedCommand
+{
+    QString text;
+    QString refusal; // empty when the text may be sent
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// Renders one command written in the catalogue's notation. Its elements stand
+// side by side, separated by blanks:
+//   "PV"              literal text, sent as written
+//   {in} {out} {first} {last} {scene} {id}
+//                     a value in decimal; {id} is the address as typed in the
+//                     protocols that carry it so (CommandValues::idIsText)
+//   {outputs}         the non-zero outputs joined by commas
+//   {in-1:x2}         arithmetic (+N, -N), then a form: d2 d3 (zero-padded
+//                     decimal), s2 (blank-padded decimal), x2 x3 x4 (upper-case
+//                     hex), lx2 (lower-case hex); a width is a minimum
+//   {sum} {xor} {sum&7F} {xor&7F}
+//                     the 8-bit sum or exclusive or of the bytes that the hex
+//                     text to its left encodes, masked, as two hex digits
+//   |                 the next checksum covers only what follows this mark
+//
+// Rather than send bytes the matrix would misread, a command is refused when:
+//   - a value is below zero ({in-1} at input 0, a negative output);
+//   - in a hex command, a padded field outgrows its width (an x2 field over
+//     FF, a d2 field over 99), since it would shift every later byte;
+//   - a hex command, or the span of a checksum, is not whole hex digit pairs;
+//   - a mixed command has no hex byte at its head or its tail.
+RenderedCommand renderCommand(const char *notation, const CommandValues &values, MatrixEncoding encoding);
+
+// True when the text reads as whole hex digit pairs, with blanks allowed
+// where a pair starts (the hex encoder skips them there). An empty text is.
+bool isHexPairText(const QString &text);
+
+#endif // COMMANDRENDERER_H

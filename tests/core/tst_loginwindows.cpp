@@ -1,0 +1,416 @@
+#include "accountsfixture.h"
+#include "loginwindows.h"
+#include "modifypwdwindows.h"
+#include "promptwatcher.h"
+#include "toolwindowcheck.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The login window as the main window makes it, with the password window it
+// makes for itself, on an installation of their own.
+class Accounts
+{
+public:
+    Accounts()
+    {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        login.reset(new LoginWindows);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!before.contains(widget) && qobject_cast<ModifyPwdWindows *>(widget))
+                password.reset(static_cast<ModifyPwdWindows *>(widget));
+        }
+    }
+
+    template<typename T> T *in(QWidget *window, const char *name) { return window->findChild<T *>(name); }
+    QLineEdit *passwordField() { return in<QLineEdit>(login.get(), "password_ld"); }
+    QPushButton *loginButton() { return in<QPushButton>(login.get(), "login_btn"); }
+    QPushButton *logoutButton() { return in<QPushButton>(login.get(), "logout_btn"); }
+    QPushButton *modifyButton() { return in<QPushButton>(login.get(), "changepwd_btn"); }
+
+    void showLogin()
+    {
+        login->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(login.get()));
+    }
+    void type(const QString &text)
+    {
+        passwordField()->clear();
+        QTest::keyClicks(passwordField(), text);
+    }
+    void logInByButton(const QString &text)
+    {
+        showLogin();
+        type(text);
+        QTest::mouseClick(loginButton(), Qt::LeftButton);
+    }
+    void pressReturn() { QTest::keyClick(passwordField(), Qt::Key_Return); }
+
+    // true: the logged-in buttons; false: the logged-out ones.
+    bool buttonsShowLoggedIn()
+    {
+        const bool in = !loginButton()->isEnabled() && logoutButton()->isEnabled() && modifyButton()->isEnabled();
+        const bool out = loginButton()->isEnabled() && !logoutButton()->isEnabled() && !modifyButton()->isEnabled();
+        if (in == out)
+            qWarning() << "buttons in neither state";
+        return in;
+    }
+
+    // Opens the password window from the login window and tries one change.
+    void tryChange(const QString &oldPassword, const QString &newPassword, const QString &repeated)
+    {
+        showLogin();
+        QTest::mouseClick(modifyButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(password.get()));
+        fill("opwd_le", oldPassword);
+        fill("npwd_le", newPassword);
+        fill("npwd2_le", repeated);
+        QTest::mouseClick(in<QPushButton>(password.get(), "modify_btn"), Qt::LeftButton);
+    }
+    void fill(const char *field, const QString &text)
+    {
+        in<QLineEdit>(password.get(), field)->clear();
+        QTest::keyClicks(in<QLineEdit>(password.get(), field), text);
+    }
+    QString field(const char *name) { return in<QLineEdit>(password.get(), name)->text(); }
+
+    // Which account a login with the text reaches: its mode, or -1 for the
+    // wrong-password prompt. Leaves the window logged out.
+    int modeReachedBy(const QString &text)
+    {
+        QSignalSpy logins(login.get(), &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        logInByButton(text);
+        const int mode = logins.isEmpty() ? -1 : logins.first().at(0).toInt();
+        if (buttonsShowLoggedIn()) {
+            showLogin();
+            QTest::mouseClick(logoutButton(), Qt::LeftButton);
+        }
+        return mode;
+    }
+
+    AccountsDirectory installation;
+    std::unique_ptr<LoginWindows> login;
+    std::unique_ptr<ModifyPwdWindows> password;
+};
+
+const QString wrongPassword = QStringLiteral("The password is wrong, please confirm and re-enter!");
+const QString wrongOldPassword = QStringLiteral("Please confirm that the original password is entered correctly!");
+
+} // namespace
+
+// The login and password windows, driven as the operator drives them.
+class TestLoginWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windows_data()
+    {
+        addToolWindowColumns();
+        QTest::newRow("login") << WindowFactory([] { return new LoginWindows; }) << QSize(285, 193)
+                               << "label_title" << "Administrator" << "LoginWindows" << true;
+        QTest::newRow("password") << WindowFactory([] { return new ModifyPwdWindows; }) << QSize(261, 258)
+                                  << "label_title" << "Modify password" << "ModifyPwdWindows" << true;
+    }
+    void windows()
+    {
+        AccountsDirectory installation;
+        checkToolWindow();
+    }
+
+    void startsLoggedOutWithTheFocusOnThePassword()
+    {
+        Accounts accounts;
+        QVERIFY(accounts.password);
+        QVERIFY(accounts.password->isHidden());
+        QVERIFY(!accounts.buttonsShowLoggedIn());
+        QCOMPARE(accounts.passwordField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(accounts.passwordField()->placeholderText(), QString("Please enter password"));
+        accounts.showLogin();
+        QVERIFY(QTest::qWaitFor([&] { return accounts.passwordField()->hasFocus(); }));
+    }
+
+    void loginReportsTheAccount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("first") << "0123" << 0 << 1 << true;
+        QTest::newRow("second") << "04567" << 1 << 1 << true;
+        QTest::newRow("user level") << "000890" << 2 << 0 << false;
+        QTest::newRow("fourth") << "13579" << 3 << 1 << true;
+    }
+    void loginReportsTheAccount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        QFETCH(int, type);
+        QFETCH(bool, loggedIn);
+        Accounts accounts;
+        QSignalSpy logins(accounts.login.get(), &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        accounts.logInByButton(typed);
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins.first(), (QVariantList{mode, type}));
+        QCOMPARE(accounts.buttonsShowLoggedIn(), loggedIn);
+        QVERIFY(accounts.login->isHidden());
+        QCOMPARE(accounts.passwordField()->text(), QString());
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    void wrongPasswordPrompts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zeros dropped") << "123";
+        QTest::newRow("trailing blank") << "0123 ";
+        QTest::newRow("quotes") << "' or ''='";
+    }
+    void wrongPasswordPrompts()
+    {
+        QFETCH(QString, typed);
+        Accounts accounts;
+        QSignalSpy logins(accounts.login.get(), &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        accounts.logInByButton(typed);
+        QCOMPARE(prompts.titles, QStringList{"Prompt"});
+        QCOMPARE(prompts.messages, QStringList{wrongPassword});
+        QVERIFY(logins.isEmpty());
+        QVERIFY(accounts.login->isVisible());
+        QCOMPARE(accounts.passwordField()->text(), typed);
+        QVERIFY(!accounts.buttonsShowLoggedIn());
+    }
+
+    void logoutLeavesTheWindowOpen()
+    {
+        Accounts accounts;
+        QSignalSpy logouts(accounts.login.get(), &LoginWindows::userLogout);
+        accounts.logInByButton("13579");
+        accounts.showLogin();
+        accounts.type("half");
+        QTest::mouseClick(accounts.logoutButton(), Qt::LeftButton);
+        QCOMPARE(logouts.size(), 1);
+        QVERIFY(!accounts.buttonsShowLoggedIn());
+        QVERIFY(accounts.login->isVisible());
+        QCOMPARE(accounts.passwordField()->text(), QString("half"));
+    }
+
+    // After a login by Return the next Return logs out; after the user-level
+    // login, or a logout by the button, Return logs in again.
+    void returnKey()
+    {
+        Accounts accounts;
+        QSignalSpy logins(accounts.login.get(), &LoginWindows::userLogin);
+        QSignalSpy logouts(accounts.login.get(), &LoginWindows::userLogout);
+        PromptWatcher prompts;
+
+        accounts.showLogin();
+        accounts.type("0123");
+        accounts.pressReturn();
+        QCOMPARE(logins.size(), 1);
+        QVERIFY(accounts.buttonsShowLoggedIn());
+        QVERIFY(accounts.login->isHidden());
+        accounts.showLogin();
+        accounts.pressReturn();
+        QCOMPARE(logouts.size(), 1);
+        QVERIFY(!accounts.buttonsShowLoggedIn());
+
+        accounts.type("000890");
+        accounts.pressReturn();
+        QCOMPARE(logins.size(), 2);
+        accounts.showLogin();
+        accounts.pressReturn();
+        QCOMPARE(logouts.size(), 1);
+        QCOMPARE(prompts.messages, QStringList{wrongPassword});
+
+        accounts.type("04567");
+        accounts.pressReturn();
+        accounts.showLogin();
+        QTest::mouseClick(accounts.logoutButton(), Qt::LeftButton);
+        QCOMPARE(logouts.size(), 2);
+        accounts.type("13579");
+        accounts.pressReturn();
+        QCOMPARE(logins.size(), 4);
+        QCOMPARE(logins.last(), (QVariantList{3, 1}));
+    }
+
+    void changeOfTheLoggedInAccount()
+    {
+        Accounts accounts;
+        accounts.logInByButton("0123");
+        PromptWatcher prompts;
+        accounts.tryChange("0123", "0042'x", "0042'x");
+        QCOMPARE(prompts.titles, QStringList{"Prompt"});
+        QCOMPARE(prompts.messages, QStringList{"Successfully modified!"});
+        QVERIFY(accounts.password->isHidden());
+        for (const char *name : {"opwd_le", "npwd_le", "npwd2_le"})
+            QCOMPARE(accounts.field(name), QString());
+
+        showAndLogOut(accounts);
+        QCOMPARE(accounts.modeReachedBy("0042'x"), 0);
+        QCOMPARE(accounts.modeReachedBy("0123"), -1);
+        QCOMPARE(accounts.modeReachedBy("04567"), 1);
+    }
+
+    // The checks run old password first, then the two new fields.
+    void refusedChanges_data()
+    {
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong old password") << "04567" << "9999" << "9999" << wrongOldPassword;
+        QTest::newRow("wrong old, new fields empty") << "1111" << "" << "" << wrongOldPassword;
+        QTest::newRow("wrong old, new fields differ") << "1111" << "1" << "2" << wrongOldPassword;
+        QTest::newRow("empty old password") << "" << "9999" << "9999" << wrongOldPassword;
+        QTest::newRow("both new fields empty") << "13579" << "" << "" << "Please confirm that the new password is not empty!";
+        QTest::newRow("typed once") << "13579" << "9999" << "" << "The new password is incomplete!";
+        QTest::newRow("repeated only") << "13579" << "" << "9999" << "The new password is incomplete!";
+        QTest::newRow("typed differently") << "13579" << "9999" << "99999" << "The new password is incomplete!";
+    }
+    void refusedChanges()
+    {
+        QFETCH(QString, oldPassword);
+        QFETCH(QString, newPassword);
+        QFETCH(QString, repeated);
+        QFETCH(QString, message);
+        Accounts accounts;
+        accounts.logInByButton("13579");
+        const QStringList before = accounts.installation.storedPasswords();
+        PromptWatcher prompts;
+        accounts.tryChange(oldPassword, newPassword, repeated);
+        QCOMPARE(prompts.titles, QStringList{"Prompt"});
+        QCOMPARE(prompts.messages, QStringList{message});
+        QVERIFY(accounts.password->isVisible());
+        QCOMPARE(accounts.field("npwd_le"), newPassword);
+        QCOMPARE(accounts.installation.storedPasswords(), before);
+    }
+
+    // Open across a logout, the password window has no account left.
+    void passwordWindowAfterLogout()
+    {
+        Accounts accounts;
+        accounts.logInByButton("04567");
+        accounts.showLogin();
+        QTest::mouseClick(accounts.modifyButton(), Qt::LeftButton);
+        QTest::mouseClick(accounts.logoutButton(), Qt::LeftButton);
+        PromptWatcher prompts;
+        accounts.fill("opwd_le", "04567");
+        accounts.fill("npwd_le", "9999");
+        accounts.fill("npwd2_le", "9999");
+        QTest::mouseClick(accounts.in<QPushButton>(accounts.password.get(), "modify_btn"), Qt::LeftButton);
+        QCOMPARE(prompts.messages, QStringList{wrongOldPassword});
+        QCOMPARE(accounts.modeReachedBy("04567"), 1);
+    }
+
+    // Logged in by the button, Return still logs in: the user-level login
+    // keeps the buttons but becomes the account whose password the window changes.
+    void userLevelLoginBecomesTheAccount()
+    {
+        Accounts accounts;
+        QSignalSpy logins(accounts.login.get(), &LoginWindows::userLogin);
+        accounts.logInByButton("0123");
+        accounts.showLogin();
+        accounts.type("000890");
+        accounts.pressReturn();
+        QCOMPARE(logins.last(), (QVariantList{2, 0}));
+        QVERIFY(accounts.buttonsShowLoggedIn());
+        PromptWatcher prompts;
+        accounts.tryChange("000890", "777777", "777777");
+        QCOMPARE(prompts.messages, QStringList{"Successfully modified!"});
+        showAndLogOut(accounts);
+        QCOMPARE(accounts.modeReachedBy("777777"), 2);
+        QCOMPARE(accounts.modeReachedBy("0123"), 0);
+    }
+
+    // A new password another account already has: both keep it, the lower id logs in.
+    void changeToAnotherAccountsPassword()
+    {
+        Accounts accounts;
+        accounts.logInByButton("13579");
+        PromptWatcher prompts;
+        accounts.tryChange("13579", "04567", "04567");
+        QCOMPARE(prompts.messages, QStringList{"Successfully modified!"});
+        showAndLogOut(accounts);
+        QCOMPARE(accounts.installation.value("select count(*) from userinfo"), QString("4"));
+        QCOMPARE(accounts.modeReachedBy("04567"), 1);
+        QCOMPARE(accounts.modeReachedBy("13579"), -1);
+    }
+
+    void closingThePasswordWindowClearsIt()
+    {
+        Accounts accounts;
+        accounts.logInByButton("0123");
+        accounts.showLogin();
+        QTest::mouseClick(accounts.modifyButton(), Qt::LeftButton);
+        accounts.fill("opwd_le", "0123");
+        accounts.fill("npwd_le", "1");
+        QTest::mouseClick(accounts.in<QPushButton>(accounts.password.get(), "close_btn"), Qt::LeftButton);
+        QVERIFY(accounts.password->isHidden());
+        QCOMPARE(accounts.field("opwd_le"), QString());
+        QCOMPARE(accounts.field("npwd_le"), QString());
+    }
+
+    void languageChangeClearsATypedPassword()
+    {
+        Accounts accounts;
+        accounts.showLogin();
+        accounts.type("012");
+        ContextTranslator translator("LoginWindows");
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(accounts.passwordField()->text(), QString());
+        QCOMPARE(accounts.passwordField()->placeholderText(), QString("<Please enter password>"));
+        QCOMPARE(accounts.loginButton()->text(), QString("<Login>"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(accounts.loginButton()->text(), QString("Login"));
+    }
+
+    // Without the installation's passwords there are no accounts to log into.
+    void noAccountsWithoutInitialPasswords()
+    {
+        AccountsDirectory installation(false);
+        LoginWindows login;
+        QSignalSpy logins(&login, &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        login.showWindow();
+        QTest::keyClicks(login.findChild<QLineEdit *>("password_ld"), "0123");
+        QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
+        QVERIFY(logins.isEmpty());
+        QVERIFY(!login.findChild<QPushButton *>("logout_btn")->isEnabled());
+    }
+
+    // A working directory where database.db cannot be opened: nothing happens.
+    void unopenableDatabaseIsSilent()
+    {
+        AccountsDirectory installation;
+        QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
+        LoginWindows login;
+        QSignalSpy logins(&login, &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        login.showWindow();
+        QTest::keyClicks(login.findChild<QLineEdit *>("password_ld"), "0123");
+        QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
+        QVERIFY(logins.isEmpty());
+        QVERIFY(prompts.messages.isEmpty());
+        QVERIFY(login.isVisible());
+    }
+
+private:
+    static void showAndLogOut(Accounts &accounts)
+    {
+        accounts.showLogin();
+        QTest::mouseClick(accounts.logoutButton(), Qt::LeftButton);
+    }
+};
+
+QTEST_MAIN(TestLoginWindows)
+#include "tst_loginwindows.moc"

@@ -1,0 +1,321 @@
+#include "accountsfixture.h"
+#include "passwordhash.h"
+#include "userdatabase.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString blanks(20, QLatin1Char(' '));
+const QString userTypeSchema = "create table usertype(t_id integer primary key autoincrement," + blanks
+                               + "type varchar(10))";
+const QString userInfoSchema = "create table userinfo(u_id integer primary key autoincrement," + blanks
+                               + "t_id integer not null," + blanks + "mode integer not null," + blanks
+                               + "username varchar(10)," + blanks + "password varchar(10)," + blanks
+                               + "foreign key(t_id) references usertype(t_id))";
+// sqlite_master keeps a statement as it was run, with its first two words in capitals.
+QString asStoredBySqlite(const QString &statement)
+{
+    return QStringLiteral("CREATE TABLE") + statement.mid(int(strlen("create table")));
+}
+const QRegularExpression hashForm(QStringLiteral("^pbkdf2-sha256\\$30000\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
+
+// What a login finds for a password: the account id, or -1 for none.
+int accountIdFor(const QString &password)
+{
+    UserDatabase database;
+    if (!database.open())
+        return -2;
+    const QHash<QString, QString> account = database.accountByPassword(password);
+    database.close();
+    return account.isEmpty() ? -1 : account.value("u_id").toInt();
+}
+
+bool change(int account, const QString &oldPassword, const QString &newPassword)
+{
+    UserDatabase database;
+    database.open();
+    const bool changed = database.changePassword(account, oldPassword, newPassword);
+    database.close();
+    return changed;
+}
+
+void initDatabase()
+{
+    UserDatabase().init();
+}
+
+// Every message of the Qt debug stream while it lives.
+class DebugCapture
+{
+public:
+    DebugCapture() { previous = qInstallMessageHandler(&DebugCapture::record); }
+    ~DebugCapture() { qInstallMessageHandler(previous); }
+    static QStringList &messages()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { messages() << message; }
+    QtMessageHandler previous;
+};
+
+} // namespace
+
+// The account store on a real SQLite file in a directory of its own.
+class TestUserDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newFileGetsTheExactTablesAndInitialAccounts()
+    {
+        AccountsDirectory installation;
+        initDatabase();
+
+        QCOMPARE(installation.value("select sql from sqlite_master where name = 'usertype'"), asStoredBySqlite(userTypeSchema));
+        QCOMPARE(installation.value("select sql from sqlite_master where name = 'userinfo'"), asStoredBySqlite(userInfoSchema));
+        QCOMPARE(installation.query("select t_id, type from usertype order by t_id"),
+                 (QList<QStringList>{{"1", "用户"}, {"2", "管理员"}}));
+        QCOMPARE(installation.query("select u_id, t_id, mode, username from userinfo order by u_id"),
+                 (QList<QStringList>{{"1", "2", "0", "admin"},
+                                     {"2", "2", "1", "admin"},
+                                     {"3", "1", "2", "admin"},
+                                     {"4", "2", "3", "admin"}}));
+
+        const QStringList stored = installation.storedPasswords();
+        for (const QString &hash : stored)
+            QVERIFY2(hashForm.match(hash).hasMatch(), qPrintable(hash));
+        // A salt of its own for every account.
+        QSet<QString> salts;
+        for (const QString &hash : stored)
+            salts.insert(hash.section('$', 2, 2));
+        QCOMPARE(salts.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(accountIdFor(AccountsDirectory::initialPasswords().at(i)), i + 1);
+    }
+
+    void restartAddsNothingAndKeepsChanges()
+    {
+        AccountsDirectory installation;
+        initDatabase();
+        QVERIFY(change(2, "04567", "246810"));
+        const QStringList before = installation.storedPasswords();
+
+        initDatabase();
+        QCOMPARE(installation.value("select count(*) from usertype"), QString("2"));
+        QCOMPARE(installation.storedPasswords(), before);
+        QCOMPARE(accountIdFor("246810"), 2);
+        QCOMPARE(accountIdFor("04567"), -1);
+    }
+
+    // The accounts wait for the installation's passwords; the type table does not.
+    void accountsAreCreatedOnlyWithTheInitialPasswords()
+    {
+        AccountsDirectory installation(false);
+        initDatabase();
+        QCOMPARE(installation.value("select count(*) from usertype"), QString("2"));
+        QCOMPARE(installation.value("select name from sqlite_master where name = 'userinfo'"), QString("<none>"));
+
+        installation.writeInitialPasswords("0123\n04567\n000890\n13579\n");
+        initDatabase();
+        QCOMPARE(installation.value("select count(*) from usertype"), QString("2"));
+        QCOMPARE(accountIdFor("000890"), 3);
+    }
+
+    void lookupByPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("leading zero, administrator") << "0123" << 1 << "0" << "管理员";
+        QTest::newRow("second") << "04567" << 2 << "1" << "管理员";
+        QTest::newRow("leading zeros, user level") << "000890" << 3 << "2" << "用户";
+        QTest::newRow("fourth") << "13579" << 4 << "3" << "管理员";
+        QTest::newRow("zeros dropped") << "123" << -1 << "" << "";
+        QTest::newRow("as a number") << "890" << -1 << "" << "";
+        QTest::newRow("trailing blank") << "0123 " << -1 << "" << "";
+        QTest::newRow("leading blank") << " 0123" << -1 << "" << "";
+        QTest::newRow("empty") << "" << -1 << "" << "";
+        QTest::newRow("quotes") << "' or '1'='1" << -1 << "" << "";
+        QTest::newRow("sql words") << "0123'; drop table userinfo; --" << -1 << "" << "";
+    }
+    void lookupByPassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, account);
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        AccountsDirectory installation;
+        initDatabase();
+
+        UserDatabase database;
+        QVERIFY(database.open());
+        const QHash<QString, QString> found = database.accountByPassword(typed);
+        database.close();
+        if (account < 0) {
+            QVERIFY(found.isEmpty());
+        } else {
+            QCOMPARE(found, (QHash<QString, QString>{{"u_id", QString::number(account)}, {"mode", mode}, {"type", type}}));
+        }
+        QCOMPARE(installation.value("select count(*) from userinfo"), QString("4"));
+    }
+
+    void passwordExists_data()
+    {
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("own password") << 1 << "0123" << true;
+        QTest::newRow("own password, zeros") << 3 << "000890" << true;
+        QTest::newRow("another account's password") << 1 << "04567" << false;
+        QTest::newRow("zeros dropped") << 1 << "123" << false;
+        QTest::newRow("empty") << 1 << "" << false;
+        QTest::newRow("no such account") << 9 << "0123" << false;
+        QTest::newRow("nobody logged in") << -1 << "0123" << false;
+        QTest::newRow("quotes") << 1 << "' or 1=1 --" << false;
+    }
+    void passwordExists()
+    {
+        QFETCH(int, account);
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        AccountsDirectory installation;
+        initDatabase();
+        UserDatabase database;
+        QVERIFY(database.open());
+        QCOMPARE(database.passwordExists(account, typed), exists);
+        database.close();
+    }
+
+    void changeTakesAnyTextAsItIs()
+    {
+        AccountsDirectory installation;
+        initDatabase();
+        const QString newPassword = "00'; drop table userinfo; --\"";
+        QVERIFY(change(1, "0123", newPassword));
+        QCOMPARE(accountIdFor(newPassword), 1);
+        QCOMPARE(accountIdFor("0123"), -1);
+        QVERIFY(hashForm.match(installation.storedPasswords().at(0)).hasMatch());
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(accountIdFor(AccountsDirectory::initialPasswords().at(i)), i + 1);
+    }
+
+    void changeThatTouchesNoRowFails_data()
+    {
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("oldPassword");
+        QTest::newRow("wrong old password") << 1 << "04567";
+        QTest::newRow("old password without its zero") << 1 << "123";
+        QTest::newRow("empty old password") << 1 << "";
+        QTest::newRow("no such account") << 9 << "0123";
+        QTest::newRow("nobody logged in") << -1 << "0123";
+    }
+    void changeThatTouchesNoRowFails()
+    {
+        QFETCH(int, account);
+        QFETCH(QString, oldPassword);
+        AccountsDirectory installation;
+        initDatabase();
+        const QStringList before = installation.storedPasswords();
+        QVERIFY(!change(account, oldPassword, "5555"));
+        QCOMPARE(installation.storedPasswords(), before);
+    }
+
+    // Two accounts with one password: both rows stay, the lower id logs in,
+    // and changing one leaves the other with the shared password.
+    void sharedPasswordGoesToTheLowestId()
+    {
+        AccountsDirectory installation;
+        initDatabase();
+        QVERIFY(change(4, "13579", "04567"));
+        QCOMPARE(installation.value("select count(*) from userinfo"), QString("4"));
+        QCOMPARE(accountIdFor("04567"), 2);
+
+        QVERIFY(change(2, "04567", "8888"));
+        QCOMPARE(accountIdFor("04567"), 4);
+        QCOMPARE(accountIdFor("8888"), 2);
+    }
+
+    // A database of an older console holds its passwords in the clear: each
+    // account keeps its password, now hashed, and nothing else changes.
+    void plainPasswordsAreConverted()
+    {
+        AccountsDirectory installation;
+        installation.query(userTypeSchema);
+        installation.query(userInfoSchema);
+        installation.query("insert into usertype(type) values('用户'), ('管理员')");
+        const QStringList plain = {"0007", "12345", "a'b\"c", "12345", "731"};
+        const QList<int> types = {2, 2, 1, 2, 1};
+        for (int i = 0; i < plain.size(); ++i)
+            installation.query("insert into userinfo(t_id, mode, username, password) values(?, ?, 'admin', ?)",
+                               {types.at(i), i, plain.at(i)});
+        installation.query("insert into userinfo(t_id, mode, username, password) values(1, 0, 'admin', null)");
+
+        initDatabase();
+        const QStringList stored = installation.storedPasswords();
+        QCOMPARE(stored.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(hashForm.match(stored.at(i)).hasMatch(), qPrintable(stored.at(i)));
+        QCOMPARE(stored.at(5), QString("<null>"));
+        QCOMPARE(accountIdFor("0007"), 1);
+        QCOMPARE(accountIdFor("7"), -1);
+        QCOMPARE(accountIdFor("12345"), 2);
+        QCOMPARE(accountIdFor("a'b\"c"), 3);
+        QCOMPARE(accountIdFor("731"), 5);
+        QCOMPARE(accountIdFor(""), -1);
+        QCOMPARE(installation.query("select u_id, t_id, mode from userinfo where u_id = 3"),
+                 (QList<QStringList>{{"3", "1", "2"}}));
+
+        // Converted once: the next start finds only hashes.
+        initDatabase();
+        QCOMPARE(installation.storedPasswords(), stored);
+    }
+
+    // Nothing a password passes through writes it to the debug stream.
+    void noPasswordInTheDebugOutput()
+    {
+        AccountsDirectory installation;
+        installation.query(userInfoSchema);
+        installation.query("insert into userinfo(t_id, mode, username, password) values(2, 0, 'admin', 'PlainOld1')");
+        DebugCapture capture;
+        DebugCapture::messages().clear();
+        initDatabase();
+        UserDatabase database;
+        database.open();
+        database.accountByPassword("Typed'Secret");
+        database.passwordExists(1, "Typed'Secret");
+        database.changePassword(1, "PlainOld1", "NewSecret7");
+        database.changePassword(1, "Typed'Secret", "OtherSecret");
+        database.createTable("create table bad(");
+        database.close();
+
+        const QStringList messages = DebugCapture::messages();
+        QVERIFY(!messages.isEmpty());
+        for (const QString &message : messages) {
+            for (const char *secret : {"PlainOld1", "Typed'Secret", "NewSecret7", "OtherSecret"})
+                QVERIFY2(!message.contains(secret), qPrintable(message));
+        }
+    }
+
+    // A working directory where database.db cannot be a file: no table, no
+    // account, and every operation fails instead of finding one.
+    void unusableFileFindsNothing()
+    {
+        AccountsDirectory installation;
+        QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
+        initDatabase();
+        UserDatabase database;
+        database.open();
+        QVERIFY(database.accountByPassword("0123").isEmpty());
+        QVERIFY(!database.passwordExists(1, "0123"));
+        QVERIFY(!database.changePassword(1, "0123", "5555"));
+        database.close();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserDatabase)
+#include "tst_userdatabase.moc"

@@ -1,0 +1,182 @@
+#include "mainwindowfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QtTest>
+
+// The "MainSetting" group through a real config.ini.
+class TestMainWindowSettings : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<MainWindowFixture> f;
+
+    QComboBox *combo(const char *name) const { return f->child<QComboBox>(name); }
+    QTableWidget *table() const { return f->child<QTableWidget>("cent_tablewidget"); }
+    void writeGroup(const QList<QPair<QString, QVariant>> &values)
+    {
+        QSettings ini(f->iniPath(), QSettings::IniFormat);
+        ini.beginGroup("MainSetting");
+        for (const auto &v : values)
+            ini.setValue(v.first, v.second);
+        ini.endGroup();
+    }
+
+private slots:
+    void init() { f.reset(new MainWindowFixture); }
+    void cleanup()
+    {
+        f.reset();
+        userName = "Tilemind";
+        userImage = ":/images/staticfile/images/logo.jpg";
+        GlobalObject::loadSkin(blueSkinPath);
+    }
+
+    void firstRunWritesEnglishAndBlue()
+    {
+        f->open()->close();
+        QSettings ini(f->iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("MainSetting/Language").toInt(), 2);
+        QCOMPARE(ini.value("MainSetting/Skin").toInt(), 0);
+        QCOMPARE(ini.value("MainSetting/Row").toInt(), 2);
+        QCOMPARE(ini.value("MainSetting/Column").toInt(), 2);
+        QCOMPARE(ini.value("MainSetting/Username").toString(), QString("Tilemind"));
+        QCOMPARE(ini.beginReadArray("MainSetting/SceneList"), 16);
+        ini.endArray();
+        QCOMPARE(ini.beginReadArray("MainSetting/GeneralMatrixIn"), 32);
+    }
+
+    void closeAndReopenRestoresTheState()
+    {
+        TQ5500_Windows *w = f->open();
+        table()->setRowCount(4);
+        table()->setColumnCount(6);
+        userName = "Control room";
+        combo("signal_type_cb")->setCurrentIndex(3);
+        combo("scene_cb")->setCurrentIndex(5);
+        combo("scene_cb")->setItemText(5, "evening");
+        combo("bscene_cb")->setCurrentIndex(2);
+        combo("sscene_cb")->setCurrentIndex(7);
+        f->child<QCheckBox>("retard_btn")->setChecked(true);
+        f->child<QCheckBox>("checkBox")->setChecked(false);
+        f->child<QSpinBox>("fan_sp1")->setValue(17);
+        f->child<QSpinBox>("fan_sp2")->setValue(200);
+        f->child<QSpinBox>("matrix_sec")->setValue(9);
+        f->child<QSpinBox>("scene_sec")->setValue(30);
+        f->child<QLineEdit>("matrix_bin_le")->setText("3");
+        f->child<QLineEdit>("matrix_eout_le")->setText("12");
+        w->setGeometry(20, 30, 1100, 760);
+        w->close();
+        f->window.reset();
+
+        f->open();
+        QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(table()->columnCount(), 6);
+        QCOMPARE(f->child<QLabel>("show_username")->text(), QString("Control room"));
+        QCOMPARE(combo("signal_type_cb")->currentIndex(), 3);
+        QCOMPARE(combo("scene_cb")->currentIndex(), 5);
+        QCOMPARE(combo("scene_cb")->currentText(), QString("evening"));
+        QCOMPARE(combo("bscene_cb")->itemText(5), QString("evening"));
+        QCOMPARE(combo("bscene_cb")->currentIndex(), 2);
+        QCOMPARE(combo("sscene_cb")->currentIndex(), 7);
+        QVERIFY(f->child<QCheckBox>("retard_btn")->isChecked());
+        QVERIFY(f->child("set_sec")->isEnabled());
+        QVERIFY(!f->child<QCheckBox>("checkBox")->isChecked());
+        QVERIFY(!f->child("num_le_2")->isEnabled());
+        QCOMPARE(f->child<QSpinBox>("fan_sp1")->value(), 17);
+        QCOMPARE(f->child<QSpinBox>("fan_sp2")->value(), 200);
+        QCOMPARE(f->child<QSpinBox>("matrix_sec")->value(), 9);
+        QCOMPARE(f->child<QSpinBox>("scene_sec")->value(), 30);
+        QCOMPARE(f->child<QLineEdit>("matrix_bin_le")->text(), QString("3"));
+        QCOMPARE(f->child<QLineEdit>("matrix_eout_le")->text(), QString("12"));
+        QCOMPARE(f->window->geometry(), QRect(20, 30, 1100, 760));
+    }
+
+    void badValuesFallBackToTheStartUpState_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("wall of 16 rows") << "Row" << QVariant(16);
+        QTest::newRow("wall of 0 columns") << "Column" << QVariant(0);
+        QTest::newRow("negative rows") << "Row" << QVariant(-3);
+        QTest::newRow("signal index 9") << "SignalIndex" << QVariant(9);
+        QTest::newRow("scene index 40") << "SceneIndex" << QVariant(40);
+        QTest::newRow("window far off every screen") << "ExitRect" << QVariant(QRect(90000, 90000, 1044, 720));
+        QTest::newRow("empty window rectangle") << "ExitRect" << QVariant(QRect());
+    }
+    void badValuesFallBackToTheStartUpState()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QList<QPair<QString, QVariant>> values = {{"Language", 2}, {"Row", 3}, {"Column", 3}, {"SignalIndex", 1},
+                                                  {"SceneIndex", 2}, {"ExitRect", QRect(10, 10, 1044, 720)}};
+        for (auto &v : values)
+            if (v.first == key)
+                v.second = value;
+        writeGroup(values);
+        QStringList scenes;
+        for (int i = 1; i <= 16; ++i)
+            scenes << QString("scene%1").arg(i);
+        {
+            QSettings ini(f->iniPath(), QSettings::IniFormat);
+            ini.beginGroup("MainSetting");
+            ini.beginWriteArray("SceneList");
+            for (int i = 0; i < scenes.size(); ++i) {
+                ini.setArrayIndex(i);
+                ini.setValue("Scene", scenes.at(i));
+            }
+            ini.endArray();
+        }
+        TQ5500_Windows *w = f->open();
+        const bool badSize = key == "Row" || key == "Column";
+        QCOMPARE(table()->rowCount(), badSize ? 2 : 3);
+        QCOMPARE(table()->columnCount(), badSize ? 2 : 3);
+        QCOMPARE(combo("signal_type_cb")->currentIndex(), key == "SignalIndex" ? 0 : 1);
+        QCOMPARE(combo("scene_cb")->currentIndex(), key == "SceneIndex" ? 0 : 2);
+        if (key == "ExitRect")
+            QVERIFY(w->geometry() != value.toRect());
+        bool visible = false;
+        for (const QScreen *screen : QGuiApplication::screens())
+            visible = visible || screen->geometry().intersects(w->geometry());
+        QVERIFY(visible);
+        table()->selectAll();
+        for (const QString &address : selectedAddresses)
+            QCOMPARE(address.size(), 2);
+    }
+
+    void storedChoicesApply()
+    {
+        writeGroup({{"Language", 5}, {"Skin", 1}, {"Row", 2}, {"Column", 2}, {"AddrCheck", 1}, {"SignalIndex", 5},
+                    {"MatrixSelect", 7}});
+        QSettings ini(f->iniPath(), QSettings::IniFormat);
+        ini.beginGroup("MainSetting");
+        ini.beginWriteArray("GeneralMatrixIn");
+        ini.setArrayIndex(0);
+        ini.setValue("In", "camera");
+        ini.setArrayIndex(1); // an element without "In" reads as "1"
+        ini.setValue("Other", "x");
+        ini.endArray();
+        ini.endGroup();
+        ini.sync();
+
+        f->open();
+        QVERIFY(qApp->styleSheet().startsWith("QPalette{background:#E6E6E6;}"));
+        QCOMPARE(f->child<QAbstractButton>("port_open_btn")->text(), QString("Open")); // English stays
+        QVERIFY(f->child<QCheckBox>("checkBox")->isChecked());
+        QVERIFY(!f->child<QCheckBox>("link_cb")->isChecked()); // 7 leaves the box as it was
+        QCOMPARE(combo("matrix_type_cb")->count(), 2);
+        QCOMPARE(combo("matrix_type_cb")->itemText(0), QString("camera"));
+        QCOMPARE(combo("matrix_type_cb")->itemText(1), QString("1"));
+        f->window->close();
+        QSettings after(f->iniPath(), QSettings::IniFormat);
+        QCOMPARE(after.value("MainSetting/Language").toInt(), 5);
+        QCOMPARE(after.value("MainSetting/Skin").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindow_settings.moc"

@@ -1,0 +1,161 @@
+#include "matrixbuilders.h"
+#include "matrixtestsupport.h"
+#include "matrixtour.h"
+#include "protocolnames.h"
+
+#include <QtTest>
+
+namespace {
+
+// The types whose protocols are all in the catalogue so far.
+const QStringList completeTypes = {"DVI", "SDI"};
+
+// What each protocol of a complete type builds: its switch command for
+// outputs 3 and 4, its scene commands and its tour step for outputs 3 to 4.
+struct Kind
+{
+    const char *type;
+    const char *name;
+    const char *switchKind; // encoding, then how the outputs are commanded
+    const char *scene;      // encoding of the scene commands, or none
+    const char *tour;       // encoding of the tour step, or none
+};
+
+const Kind kinds[] = {
+    {"DVI", "AE-T", "ascii range", "ascii", "none"},
+    {"DVI", "ANTAI", "ascii each", "hex", "ascii"},
+    {"DVI", "BTRAN-111", "hex each", "none", "hex"},
+    {"DVI", "BTRAN-888", "ascii each", "none", "ascii"},
+    {"DVI", "BY-T", "ascii list", "ascii", "none"},
+    {"DVI", "CREATEK", "ascii each twice", "ascii", "ascii twice"},
+    {"DVI", "CZ-DVI", "ascii each", "none", "ascii"},
+    {"DVI", "DVI01", "ascii each", "none", "ascii"},
+    {"DVI", "DVI02", "ascii each", "ascii", "ascii"},
+    {"DVI", "DVI03", "hex each", "none", "hex"},
+    {"DVI", "DVI04", "ascii each", "none", "ascii"},
+    {"DVI", "DVI05", "ascii each", "none", "ascii"},
+    {"DVI", "DVI06", "hex each", "none", "hex"},
+    {"DVI", "DVI07", "ascii each twice", "none", "ascii"},
+    {"DVI", "DVI08", "ascii each", "hex", "hex"},
+    {"DVI", "DVI09", "ascii each", "ascii", "none"},
+    {"DVI", "DVI10", "ascii each", "ascii", "none"},
+    {"DVI", "DVI11", "ascii each", "ascii", "none"},
+    {"DVI", "GZWC", "hex each", "hex", "none"},
+    {"DVI", "HDMI-X", "ascii list twice", "ascii", "none"},
+    {"DVI", "JC-DVI", "ascii each", "none", "ascii"},
+    {"DVI", "KINGRODA01", "ascii each", "none", "none"},
+    {"DVI", "LANMA", "hex each", "none", "hex"},
+    {"DVI", "PG_MUL", "hex each", "none", "hex"},
+    {"DVI", "SDVI0808", "hex each", "none", "hex"},
+    {"DVI", "SISO", "hex each", "none", "hex"},
+    {"DVI", "YJ", "ascii each", "ascii", "ascii"},
+    {"SDI", "CZ-VGA", "hex each", "none", "hex"},
+    {"SDI", "CZ-DVI", "hex each", "none", "hex"},
+};
+
+QString encodingName(int code)
+{
+    return QStringList{"hex", "ascii", "mixed"}.value(code, QStringLiteral("?"));
+}
+
+// Tells the outputs forms apart by what outputs 3 and 4 give.
+QString outputsKind(const QStringList &texts)
+{
+    if (texts.size() == 1)
+        return texts.first().contains(QLatin1String("3,4")) ? QStringLiteral("list") : QStringLiteral("range");
+    if (texts.size() == 2)
+        return texts.at(0) == texts.at(1) ? QStringLiteral("list twice") : QStringLiteral("each");
+    if (texts.size() == 4)
+        return QStringLiteral("each twice");
+    return QStringLiteral("%1 texts").arg(texts.size());
+}
+
+} // namespace
+
+// Every built-in name resolves by its type and name.
+class TestProtocolNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void allNamesAreCounted()
+    {
+        int total = 0;
+        for (const QString &type : matrixTypes())
+            total += builtInProtocolNames(type).size();
+        QCOMPARE(total, 167);
+    }
+
+    void completeFamiliesCoverEveryName()
+    {
+        for (const QString &type : completeTypes) {
+            QStringList tabled;
+            for (const Kind &kind : kinds) {
+                if (type == QLatin1String(kind.type))
+                    tabled << kind.name;
+            }
+            QStringList offered = builtInProtocolNames(type);
+            offered.sort();
+            tabled.sort();
+            QCOMPARE(tabled, offered);
+        }
+    }
+
+    void resolvesToItsKind_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("switchKind");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("tour");
+        for (const Kind &kind : kinds)
+            QTest::addRow("%s %s", kind.type, kind.name)
+                << kind.type << kind.name << kind.switchKind << kind.scene << kind.tour;
+    }
+    void resolvesToItsKind()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, switchKind);
+        QFETCH(QString, scene);
+        QFETCH(QString, tour);
+
+        const MATRIXCONFIGDATA job = matrixJob(type, name, "01", 2);
+        const MatrixCommandTexts switched = matrixSwitchTexts(job, {3, 4});
+        QCOMPARE(encodingName(int(switched.encoding)) + QLatin1Char(' ') + outputsKind(switched.texts), switchKind);
+
+        const MatrixCommandTexts saved = matrixSceneTexts(job, 2, 0);
+        const MatrixCommandTexts recalled = matrixSceneTexts(job, 2, 1);
+        QCOMPARE(saved.texts.size(), recalled.texts.size());
+        QCOMPARE(saved.texts.isEmpty() ? QStringLiteral("none") : encodingName(int(saved.encoding)), scene);
+
+        const MatrixTourStep step = matrixTourStep(matrixTour(type, name, "01"), 2, 3, 4);
+        QString stepKind = QStringLiteral("none");
+        if (step.hasTourCommand)
+            stepKind = encodingName(step.encoding) + (step.texts.size() == 4 ? QStringLiteral(" twice") : QString());
+        QCOMPARE(stepKind, tour);
+        if (step.hasTourCommand)
+            QCOMPARE(step.texts.size() % 2, 0);
+    }
+
+    // The families still to come give no entry for any of their names yet.
+    void otherFamiliesHaveNoEntryYet()
+    {
+        int names = 0;
+        for (const QString &type : matrixTypes()) {
+            if (completeTypes.contains(type))
+                continue;
+            for (const QString &name : builtInProtocolNames(type)) {
+                const MATRIXCONFIGDATA job = matrixJob(type, name, "01", 2);
+                QVERIFY2(matrixSwitchTexts(job, {3, 4}).texts.isEmpty(), qPrintable(type + ' ' + name));
+                QVERIFY(matrixSceneTexts(job, 2, 0).texts.isEmpty());
+                QVERIFY(matrixSceneTexts(job, 2, 1).texts.isEmpty());
+                QVERIFY(!matrixTourStep(matrixTour(type, name, "01"), 2, 3, 4).hasTourCommand);
+                ++names;
+            }
+        }
+        QCOMPARE(names, 167 - 29);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProtocolNames)
+#include "tst_matrixprotocol_names.moc"
