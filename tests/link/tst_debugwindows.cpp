@@ -1,6 +1,7 @@
 #include "communication.h"
 #include "debugwindows.h"
 #include "globalobject.h"
+#include "contexttranslator.h"
 #include "receivers.h"
 
 #include <QLabel>
@@ -24,18 +25,6 @@ T *child(const QWidget &window, const char *name)
 // arrive, the command under test wrote nothing.
 const QByteArray marker = QByteArray::fromHex("A55A");
 
-// Answers every console text in Chinese, so a retranslation is visible.
-class ConsoleTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "DebugWindows") == 0 && qstrcmp(source, "Debug") == 0)
-            return QString::fromUtf8("调试");
-        return QString();
-    }
-};
 } // namespace
 
 class TestDebugWindows : public QObject
@@ -236,9 +225,9 @@ private slots:
         QTest::keyClicks(line, "C6 11");
         window->showFeedback(false);
 
-        ConsoleTranslator translator;
+        ContextTranslator translator(QStringLiteral("DebugWindows"));
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        QTRY_COMPARE(child<QLabel>(*window, "label_title")->text(), QString::fromUtf8("调试"));
+        QTRY_COMPARE(child<QLabel>(*window, "label_title")->text(), QStringLiteral("<Debug>"));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(child<QLabel>(*window, "label_title")->text(), QStringLiteral("Debug"));
 

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QValidator>
+#include "contexttranslator.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -121,18 +123,6 @@ void showAndExpose(QWidget &w)
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
-// Answers the title in Chinese, so a retranslation is visible.
-class TitleTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "PortSettingWindows") == 0 && qstrcmp(source, "Port Setting") == 0)
-            return QString::fromUtf8("端口设置");
-        return QString();
-    }
-};
 } // namespace
 
 class TestPortSettingWindows : public QObject
@@ -528,9 +518,9 @@ private slots:
         retype(w, "port_lb", "1234");
         const QString before = describe(w.linkSettings());
 
-        TitleTranslator translator;
+        ContextTranslator translator(QStringLiteral("PortSettingWindows"));
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        QTRY_COMPARE(child<QLabel>(w, "label_title")->text(), QString::fromUtf8("端口设置"));
+        QTRY_COMPARE(child<QLabel>(w, "label_title")->text(), QStringLiteral("<Port Setting>"));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(child<QLabel>(w, "label_title")->text(), QStringLiteral("Port Setting"));
 

@@ -1,34 +1,16 @@
 #ifndef TOOLWINDOWCHECK_H
 #define TOOLWINDOWCHECK_H
 
+#include "contexttranslator.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-
-// Translates every text of one translation context to "<text>" and nothing
-// else, so a test sees which context a form asks and when it asks again.
-class ContextTranslator : public QTranslator
-{
-public:
-    explicit ContextTranslator(const QString &context) : context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char *askedContext, const char *source, const char * = nullptr,
-                      int = -1) const override
-    {
-        if (QString::fromLatin1(askedContext) != context)
-            return QString();
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
-    }
-
-private:
-    QString context;
-};
 
 // Makes one tool window, as the main window does at start-up: no parent.
 using WindowFactory = std::function<QWidget *()>;
