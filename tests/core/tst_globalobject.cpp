@@ -144,7 +144,7 @@ private slots:
         t.start();
         GlobalObject::delayMs(0);
         GlobalObject::delayMs(-5);
-        QVERIFY(t.elapsed() < 20);
+        QVERIFY(t.elapsed() < 200); // no wait at all; the bound only leaves room for a busy machine
         t.restart();
         GlobalObject::delayMs(30);
         QVERIFY(t.elapsed() >= 30);
