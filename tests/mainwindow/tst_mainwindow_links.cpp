@@ -169,6 +169,27 @@ private slots:
         QCOMPARE(status(), QString("WIRELESS Opened"));
     }
 
+    void aboutQueriesReachTheWire()
+    {
+        TcpReceiver tcp;
+        f->writeTcpSettings(tcp.port());
+        f->open();
+        f->click("port_open_btn");
+        QVERIFY(tcp.waitForPeer());
+        f->click("about_btn");
+        QWidget *about = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits("AboutDialog"))
+                about = top;
+        QVERIFY(about);
+        QTest::mouseClick(about->findChild<QAbstractButton *>("look_pbtn"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QAbstractButton *>("time_pbtn"), Qt::LeftButton);
+        about->close();
+        QVERIFY(tcp.waitForBytes(12));
+        QCOMPARE(tcp.all(), QByteArray::fromHex("C611115F01BB C61111EB5BBB"));
+        QCOMPARE(f->logLines(), (QStringList{">C6,11,11,5F,01,BB(OK)", ">C6,11,11,EB,5B,BB(OK)"}));
+    }
+
     void autoOpenComesFromThePortSettings()
     {
         {
