@@ -53,6 +53,11 @@ QList<QByteArray> asciiListToBytes(const QStringList &texts)
     return frames;
 }
 
+QString hexByteText(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 QString checksumText(const QString &hex, int mode, int mask)
 {
     int value = 0;
@@ -63,7 +68,7 @@ QString checksumText(const QString &hex, int mode, int mask)
         }
         value &= mask;
     }
-    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return hexByteText(value & 0xFF);
 }
 
 int matrixTypeCode(const QString &type)

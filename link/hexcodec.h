@@ -16,6 +16,9 @@ QByteArray hexToBytes(const QString &hex);
 QList<QByteArray> hexListToBytes(const QStringList &hexTexts);
 QList<QByteArray> asciiListToBytes(const QStringList &texts);
 
+// A number as upper-case hex digits, zero-padded to at least two ("0C", "FF", "12C").
+QString hexByteText(int value);
+
 // Two upper-case hex digits: mode 0 sums the bytes, mode 1 xors them, then the mask applies.
 QString checksumText(const QString &hex, int mode, int mask);
 

@@ -2,6 +2,7 @@
 
 #include "changenamewindows.h"
 #include "globalobject.h"
+#include "languagewords.h"
 #include "matrixconfigurationwindows.h"
 #include "portsettingwindows.h"
 #include "ui_tq5500_windows.h"
@@ -9,27 +10,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
-
-namespace {
-// The words of the shared texts, by language index: Simplified, Traditional, English.
-struct LanguageWords
-{
-    const char *user;
-    const char *administrator;
-    const char *opened;
-    const char *closed;
-};
-const LanguageWords languageWords[] = {
-    {"用户", "管理员", "开启", "关闭"},
-    {"用戶", "管理員", "開啟", "關閉"},
-    {"User", "Administrator", "Opened", "Closed"},
-};
-
-const LanguageWords *wordsOf(int languageIndex)
-{
-    return languageIndex >= 0 && languageIndex <= 2 ? &languageWords[languageIndex] : nullptr;
-}
-} // namespace
 
 void TQ5500_Windows::showPermissionText()
 {
@@ -54,9 +34,9 @@ void TQ5500_Windows::languageSwitch()
     if (index < 0)
         return;
     languageIndex = index;
-    const LanguageWords &words = languageWords[index];
-    userTypeText = QString::fromUtf8(userType != 0 ? words.administrator : words.user);
-    portStatusText = QString::fromUtf8(portOpen ? words.opened : words.closed);
+    const LanguageWords *words = wordsOf(index);
+    userTypeText = QString::fromUtf8(userType != 0 ? words->administrator : words->user);
+    portStatusText = QString::fromUtf8(portOpen ? words->opened : words->closed);
     if (index == 0) {
         GlobalObject::setSimplifiedChinese();
     } else if (index == 1) {
@@ -110,8 +90,8 @@ void TQ5500_Windows::userLogoutChange()
     if (const LanguageWords *words = wordsOf(languageIndex))
         userTypeText = QString::fromUtf8(words->user);
     showPermissionText();
-    for (QWidget *control : {static_cast<QWidget *>(ui->mat_set_btn), static_cast<QWidget *>(ui->play_set_btn),
-                             static_cast<QWidget *>(ui->control_btn), static_cast<QWidget *>(ui->save_btn)})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->mat_set_btn, ui->play_set_btn,
+                             ui->control_btn, ui->save_btn})
         control->setEnabled(false);
     imageAdjustAction->setEnabled(false);
     ui->stackedWidget->setCurrentIndex(0);

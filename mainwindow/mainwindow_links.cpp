@@ -2,18 +2,13 @@
 
 #include "communication.h"
 #include "globalobject.h"
+#include "languagewords.h"
 #include "messagebox.h"
 #include "picturecontrolwindows.h"
 #include "portsettingwindows.h"
 #include "ui_tq5500_windows.h"
 
 #include <QDebug>
-
-namespace {
-// The state words of the port label, by language: Simplified, Traditional, English.
-const char *const openedWords[] = {"开启", "開啟", "Opened"};
-const char *const closedWords[] = {"关闭", "關閉", "Closed"};
-} // namespace
 
 static QString portForMessage(const QString &port)
 {
@@ -94,14 +89,14 @@ void TQ5500_Windows::closeSerial()
 void TQ5500_Windows::applyLinkState(bool opened)
 {
     imageAdjustWindow->setResetEnabled(opened);
-    for (QWidget *control : {static_cast<QWidget *>(ui->beginmatrix_btn), static_cast<QWidget *>(ui->beginplan_btn),
-                             static_cast<QWidget *>(ui->port_close_btn), static_cast<QWidget *>(ui->on_btn),
-                             static_cast<QWidget *>(ui->off_btn)})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->beginmatrix_btn, ui->beginplan_btn,
+                             ui->port_close_btn, ui->on_btn,
+                             ui->off_btn})
         control->setEnabled(opened);
     ui->port_open_btn->setEnabled(!opened);
     portOpen = opened;
-    if (languageIndex >= 0 && languageIndex <= 2)
-        portStatusText = QString::fromUtf8(opened ? openedWords[languageIndex] : closedWords[languageIndex]);
+    if (const LanguageWords *words = wordsOf(languageIndex))
+        portStatusText = QString::fromUtf8(opened ? words->opened : words->closed);
     showPortStatus();
 }
 

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "communication.h"
 #include "globalobject.h"
+#include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 
@@ -164,8 +165,7 @@ void TQ5500_Windows::initMatrixInputNames()
 
 void TQ5500_Windows::sendSceneWallFrame(const char *command, int scene, int waitMs)
 {
-    const QString data = QStringLiteral("%1").arg(scene, 2, 16, QLatin1Char('0')).toUpper();
-    sendWallCommand(commandTable.value(QLatin1String(command)), data, false, 1, waitMs);
+    sendWallCommand(commandTable.value(QLatin1String(command)), HexCodec::hexByteText(scene), false, 1, waitMs);
 }
 
 void TQ5500_Windows::sendPlanOperation()

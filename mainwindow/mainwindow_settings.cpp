@@ -2,6 +2,7 @@
 
 #include "configfile.h"
 #include "globalobject.h"
+#include "languagewords.h"
 #include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 #include "wallsize.h"
@@ -180,14 +181,14 @@ void TQ5500_Windows::readSettings()
     tickFromValue(ui->link_cb, matrixSelect);
     tickFromValue(ui->checkBox, addrCheck);
 
-    if (languageIndex == 0) {
-        portStatusText = QString::fromUtf8("关闭");
-        userTypeText = QString::fromUtf8("用户");
-        GlobalObject::setSimplifiedChinese();
-    } else if (languageIndex == 1) {
-        portStatusText = QString::fromUtf8("關閉");
-        userTypeText = QString::fromUtf8("用戶");
-        GlobalObject::setTraditionalChinese();
+    if (languageIndex == 0 || languageIndex == 1) {
+        const LanguageWords *words = wordsOf(languageIndex);
+        portStatusText = QString::fromUtf8(words->closed);
+        userTypeText = QString::fromUtf8(words->user);
+        if (languageIndex == 0)
+            GlobalObject::setSimplifiedChinese();
+        else
+            GlobalObject::setTraditionalChinese();
     }
     skinIndex = skin;
     if (skinIndex == 0)

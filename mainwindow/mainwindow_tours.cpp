@@ -8,12 +8,10 @@
 #include <QThread>
 
 namespace {
-// A tour range field: empty or not a number counts as 0.
+// A tour range field: empty or not a number counts as 0, as QString::toInt gives.
 int rangeField(const QLineEdit *edit)
 {
-    bool ok = false;
-    const int value = edit->text().toInt(&ok, 10);
-    return ok ? value : 0;
+    return edit->text().toInt();
 }
 
 // A new worker on a thread of its own; both go when the thread ends.

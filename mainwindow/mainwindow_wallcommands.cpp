@@ -2,26 +2,12 @@
 
 #include "communication.h"
 #include "globalobject.h"
+#include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 
 #include <QAction>
 #include <QDebug>
-
-namespace {
-QString twoHexDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// An address field as typed: empty or not a number counts as 0.
-int fieldNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-} // namespace
 
 void TQ5500_Windows::initCommandRoutes()
 {
@@ -107,8 +93,8 @@ void TQ5500_Windows::sendInstructionOperation()
         if (source == ui->fan_apply && ui->fan_manual->isChecked()) {
             const QString fan = code("ft_control");
             sendWallCommand(fan, code("manual"), false, 0, linkWait);
-            sendWallCommand(fan, twoHexDigits(ui->fan_sp1->value()), false, 0, linkWait);
-            sendWallCommand(fan, twoHexDigits(ui->fan_sp2->value()), false, 0, linkWait);
+            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp1->value()), false, 0, linkWait);
+            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp2->value()), false, 0, linkWait);
         }
         return;
     }
@@ -123,9 +109,10 @@ void TQ5500_Windows::sendAddressSet(int linkWait)
 {
     // Each step's number must fit its frame fields: four hex digits split over
     // the command and data fields, or two hex digits in the command field. A
-    // number that does not fit sends nothing for its step.
+    // number that does not fit sends nothing for its step. An empty or
+    // non-numeric field counts as 0 (QString::toInt gives 0 for it).
     const auto splitFourDigits = [](const QString &field, int selector, int waitMs) {
-        const int value = fieldNumber(field);
+        const int value = field.toInt();
         if (value > 0xFFFF) {
             qDebug() << "address set: sequence number" << value << "does not fit four hex digits; not sent";
             return;
@@ -135,12 +122,12 @@ void TQ5500_Windows::sendAddressSet(int linkWait)
                                     waitMs, false);
     };
     const auto rowOrColumn = [this](const QString &field, int selector, int waitMs) {
-        const int value = fieldNumber(field);
+        const int value = field.toInt();
         if (value > 0xFF) {
             qDebug() << "address set: row or column" << value << "does not fit two hex digits; not sent";
             return;
         }
-        sendWallCommand(twoHexDigits(value), commandTable.value(QStringLiteral("set")), false, selector, waitMs);
+        sendWallCommand(HexCodec::hexByteText(value), commandTable.value(QStringLiteral("set")), false, selector, waitMs);
     };
 
     splitFourDigits(ui->num_le1->text(), 7, linkWait);

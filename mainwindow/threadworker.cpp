@@ -1,5 +1,6 @@
 #include "threadworker.h"
 
+#include "hexcodec.h"
 #include "matrixtour.h"
 
 #include <QDeadlineTimer>
@@ -37,7 +38,7 @@ void ThreadWorker::plansToBrowse(int begin, int end, int sec)
         const int scene = position + 1;
         if (!pause(sec))
             return;
-        emit PlanDelayOver(QStringLiteral("%1").arg(scene, 2, 16, QLatin1Char('0')).toUpper(), scene);
+        emit PlanDelayOver(HexCodec::hexByteText(scene), scene);
         if (position == end)
             break;
     }

@@ -244,19 +244,12 @@ void TQ5500_Windows::initConnections()
                             blueScreenAction, modeOpenAction, modeOffAction, positiveAction, inverseAction, updateAction,
                             mode2kAction, mode4kAction, manyScreensAction})
         connect(action, &QAction::triggered, this, &TQ5500_Windows::sendInstructionOperation);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->on_btn), static_cast<QAbstractButton *>(ui->off_btn)})
-        connect(button, &QAbstractButton::clicked, this, &TQ5500_Windows::sendInstructionOperation);
+    using Buttons = std::initializer_list<QAbstractButton *>;
     for (QAbstractButton *button :
-         {static_cast<QAbstractButton *>(ui->fan_apply), static_cast<QAbstractButton *>(ui->ti_apply),
-          static_cast<QAbstractButton *>(ui->group_apply), static_cast<QAbstractButton *>(ui->ad_apply),
-          static_cast<QAbstractButton *>(ui->software_btn), static_cast<QAbstractButton *>(ui->pupdate_btn),
-          static_cast<QAbstractButton *>(ui->setadder_btn1), static_cast<QAbstractButton *>(ui->lookadd_btn1),
-          static_cast<QAbstractButton *>(ui->lock_btn1), static_cast<QAbstractButton *>(ui->unlock_btn1),
-          static_cast<QAbstractButton *>(ui->getnum_btn1), static_cast<QAbstractButton *>(ui->age_open),
-          static_cast<QAbstractButton *>(ui->age_close), static_cast<QAbstractButton *>(ui->logo_open),
-          static_cast<QAbstractButton *>(ui->logo_close), static_cast<QAbstractButton *>(ui->joinmodel_btn),
-          static_cast<QAbstractButton *>(ui->alonemodel_btn), static_cast<QAbstractButton *>(ui->amd_btn),
-          static_cast<QAbstractButton *>(ui->common_btn)})
+         Buttons{ui->on_btn, ui->off_btn, ui->fan_apply, ui->ti_apply, ui->group_apply, ui->ad_apply, ui->software_btn,
+                 ui->pupdate_btn, ui->setadder_btn1, ui->lookadd_btn1, ui->lock_btn1, ui->unlock_btn1,
+                 ui->getnum_btn1, ui->age_open, ui->age_close, ui->logo_open, ui->logo_close, ui->joinmodel_btn,
+                 ui->alonemodel_btn, ui->amd_btn, ui->common_btn})
         connect(button, &QAbstractButton::clicked, this, &TQ5500_Windows::sendInstructionOperation);
     connect(ui->save_btn, &QPushButton::clicked, this, &TQ5500_Windows::sendPlanOperation);
     connect(ui->load_btn, &QPushButton::clicked, this, &TQ5500_Windows::sendPlanOperation);

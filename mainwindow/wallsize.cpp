@@ -9,9 +9,7 @@ int clampWallSize(int count)
 
 int wallSizeFromText(const QString &text)
 {
-    bool ok = false;
-    const int count = text.toInt(&ok, 10);
-    return ok ? clampWallSize(count) : 0;
+    return clampWallSize(text.toInt()); // toInt gives 0 for a text that is no number
 }
 
 QString unitAddress(int row, int column)
