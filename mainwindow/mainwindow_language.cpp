@@ -167,10 +167,14 @@ bool TQ5500_Windows::eventFilter(QObject *watched, QEvent *event)
 
 void TQ5500_Windows::closeEvent(QCloseEvent *event)
 {
-    writeSettings();
-    // Nothing may go on sending once the window is gone: end the tours and
-    // every wait of a send loop still running.
+    // Nothing may go on sending once the window is gone: end the tours first,
+    // so no step is still under way while the settings are written.
     stopTours();
+    // An open tool window writes its own settings group as it closes.
+    closeToolWindows();
+    writeSettings();
+    // Last, end every wait of a send loop still running; each sequence of
+    // sends stops there.
     GlobalObject::abortWaits();
     event->accept();
 }

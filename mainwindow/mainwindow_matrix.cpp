@@ -5,6 +5,7 @@
 #include "globalobject.h"
 #include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
+#include "sendsequence.h"
 #include "ui_tq5500_windows.h"
 
 #include <QCompleter>
@@ -46,15 +47,14 @@ void TQ5500_Windows::sendMatrixPart(MatrixCommandUse use, const MATRIXCONFIGDATA
 void TQ5500_Windows::runLinked(const MATRIXCONFIGDATA &job, const std::function<void()> &matrixPart,
                                const std::function<void()> &wallPart)
 {
-    if (job.priority) {
-        matrixPart();
-        GlobalObject::delayMs(job.responseTime);
-        wallPart();
-    } else {
-        wallPart();
-        GlobalObject::delayMs(job.responseTime);
-        matrixPart();
-    }
+    const std::function<void()> &first = job.priority ? matrixPart : wallPart;
+    const std::function<void()> &second = job.priority ? wallPart : matrixPart;
+    // The console may begin to close during the first part or the response
+    // wait; the second part is then dropped.
+    const SendSequence sequence;
+    first();
+    if (sequence.wait(job.responseTime))
+        second();
 }
 
 void TQ5500_Windows::spliceOrMatrix()

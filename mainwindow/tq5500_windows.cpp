@@ -470,3 +470,15 @@ void TQ5500_Windows::showTableWidgetMenu()
     tableMenu->exec(QCursor::pos());
 }
 
+void TQ5500_Windows::closeToolWindows()
+{
+    const QList<QWidget *> toolWindows = {
+        portSetWindow,     joinSetWindow,        matrixSetWindow,     loginWindow,       aboutWindow,
+        playSetWindow,     adderSetWindow,       drawAdderSetWindow,  timingSetWindow,   fontSetWindow,
+        imageAdjustWindow, colorAdjustWindow,    remoteControlWindow, sceneNameWindow,   inputNameWindow,
+        alienAdjustWindow, edgeMeltingWindow,    debugWindow,         factoryTestWindow,
+    };
+    for (QWidget *window : toolWindows)
+        if (window && window->isVisible())
+            window->close();
+}

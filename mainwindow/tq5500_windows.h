@@ -160,6 +160,7 @@ private:
     MATRIXBROWSEDATA currentTourData() const;
     void emitMatrixBrowse();
     void stopTours();
+    void closeToolWindows();
     void showPermissionText();
     void showPortStatus();
     Ui::TQ5500_Windows *ui;
