@@ -8,7 +8,7 @@
 namespace {
 
 // The types whose protocols are all in the catalogue so far.
-const QStringList completeTypes = {"DVI", "SDI"};
+const QStringList completeTypes = {"DVI", "SDI", "VGA"};
 
 // What each protocol of a complete type builds: its switch command for
 // outputs 3 and 4, its scene commands and its tour step for outputs 3 to 4.
@@ -49,6 +49,49 @@ const Kind kinds[] = {
     {"DVI", "SDVI0808", "hex each", "none", "hex"},
     {"DVI", "SISO", "hex each", "none", "hex"},
     {"DVI", "YJ", "ascii each", "ascii", "ascii"},
+    {"VGA", "AE-VGA", "ascii each", "ascii", "ascii"},
+    {"VGA", "AE-VGA-T", "ascii range", "ascii", "none"},
+    {"VGA", "ANTAI", "ascii each", "none", "ascii"},
+    {"VGA", "ANTAI2", "ascii each", "none", "ascii"},
+    {"VGA", "ANTAI3", "ascii each", "ascii", "ascii"},
+    {"VGA", "btran-888", "hex each", "hex", "hex"},
+    {"VGA", "CHUANGGAO", "ascii each", "none", "ascii"},
+    {"VGA", "CK-VGA", "hex each", "none", "hex"},
+    {"VGA", "CREATEK", "ascii each", "ascii", "ascii"},
+    {"VGA", "CREATEK01", "ascii each", "ascii", "none"},
+    {"VGA", "CZ-VGA", "ascii each", "none", "ascii"},
+    {"VGA", "Flowvia", "ascii each", "ascii", "ascii"},
+    {"VGA", "GZWC", "hex each", "hex", "none"},
+    {"VGA", "LANMA", "hex each", "none", "hex"},
+    {"VGA", "MK", "hex each", "none", "hex"},
+    {"VGA", "ODT", "hex each", "none", "hex"},
+    {"VGA", "PC-VGA", "ascii each", "none", "ascii"},
+    {"VGA", "PEARMAIN", "hex each", "none", "hex"},
+    {"VGA", "PG_MUL", "hex each", "none", "hex"},
+    {"VGA", "Samplex", "ascii each", "ascii", "ascii"},
+    {"VGA", "SISO", "hex each", "none", "hex"},
+    {"VGA", "SISO-02", "hex each", "none", "hex"},
+    {"VGA", "Triolion", "hex each", "none", "hex"},
+    {"VGA", "VGA01", "hex each", "hex", "hex"},
+    {"VGA", "VGA02", "hex each", "hex", "hex"},
+    {"VGA", "VGA03", "ascii each", "none", "ascii"},
+    {"VGA", "VGA04", "ascii each", "none", "ascii"},
+    {"VGA", "VGA05", "ascii each", "none", "ascii"},
+    {"VGA", "VGA06", "hex each", "hex", "hex"},
+    {"VGA", "VGA07", "ascii each", "none", "ascii"},
+    {"VGA", "VGA08", "ascii each", "none", "ascii"},
+    {"VGA", "VGA09", "ascii each", "none", "ascii"},
+    {"VGA", "VGA10", "hex each", "none", "hex"},
+    {"VGA", "VGA11", "ascii each", "none", "ascii"},
+    {"VGA", "VGA12", "ascii each", "none", "ascii"},
+    {"VGA", "VGA13", "hex each", "none", "hex"},
+    {"VGA", "VGA14", "hex each", "none", "hex"},
+    {"VGA", "VGA15-T", "ascii list", "none", "none"},
+    {"VGA", "VGA3", "hex each", "none", "hex"},
+    {"VGA", "VMW-JCVGA", "ascii each", "ascii", "ascii"},
+    {"VGA", "WDK-VGA", "hex each", "none", "hex"},
+    {"VGA", "XM-VGA", "ascii each", "hex", "ascii"},
+    {"VGA", "YJ_VGA", "hex each", "hex", "hex"},
     {"SDI", "CZ-VGA", "hex each", "none", "hex"},
     {"SDI", "CZ-DVI", "hex each", "none", "hex"},
 };
@@ -153,7 +196,7 @@ private slots:
                 ++names;
             }
         }
-        QCOMPARE(names, 167 - 29);
+        QCOMPARE(names, 167 - 29 - 43);
     }
 };
 
