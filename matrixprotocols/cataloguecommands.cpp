@@ -18,20 +18,28 @@ CommandValues addressValues(AddressForm form, const QString &addressText)
     return values;
 }
 
-// The non-zero outputs joined by commas; false when one is below zero.
-bool listOutputs(const QList<int> &outputs, QString *listed, QString *refusal)
+// The non-zero outputs; false when one is below zero.
+bool listOutputs(const QList<int> &outputs, QList<int> *listed, QString *refusal)
 {
-    QStringList written;
     for (const int out : outputs) {
         if (out < 0) {
             *refusal = QStringLiteral("output %1 is below zero").arg(out);
             return false;
         }
         if (out != 0)
-            written.append(QString::number(out));
+            listed->append(out);
     }
-    *listed = written.join(QLatin1Char(','));
     return true;
+}
+
+// Position of the last non-zero entry, -1 when there is none.
+int lastNonZero(const QList<int> &outputs)
+{
+    for (int i = outputs.size() - 1; i >= 0; --i) {
+        if (outputs.at(i) != 0)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -46,13 +54,15 @@ CommandValues switchRowValues(const SwitchRow &row, const QString &addressText, 
 void appendMatrixCommand(QStringList *texts, const char *notation, CommandHook hook, const CommandValues &values,
                          MatrixEncoding encoding, int copies, const QString &protocol)
 {
-    const RenderedCommand command = hook ? hook(values) : renderCommand(notation, values, encoding);
-    if (!command.ok()) {
-        reportRefusedMatrixCommand(protocol, command.refusal);
+    const RenderedCommands commands = hook ? hook(values) : renderCommands(notation, values, encoding);
+    if (!commands.ok()) {
+        reportRefusedMatrixCommand(protocol, commands.refusal);
         return;
     }
-    for (int copy = 0; copy < copies; ++copy)
-        texts->append(command.text);
+    for (const QString &text : commands.texts) {
+        for (int copy = 0; copy < copies; ++copy)
+            texts->append(text);
+    }
 }
 
 MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name, const QString &addressText,
@@ -70,14 +80,17 @@ MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name
     };
 
     switch (row->outputs) {
-    case OutputsForm::Each:
-        for (const int out : outputs) {
-            if (out == 0)
+    case OutputsForm::Each: {
+        const int last = lastNonZero(outputs);
+        for (int i = 0; i < outputs.size(); ++i) {
+            if (outputs.at(i) == 0)
                 continue;
-            values.out = out;
+            values.out = outputs.at(i);
+            values.lastOutput = i == last;
             append();
         }
         break;
+    }
     case OutputsForm::Range:
         if (outputs.isEmpty()) {
             reportRefusedMatrixCommand(protocol, QStringLiteral("the output list is empty, so the range has no ends"));
@@ -113,7 +126,15 @@ MatrixCommandTexts catalogueSceneTexts(const QString &type, const QString &name,
     result.encoding = row->encoding;
     CommandValues values = addressValues(row->address, addressText);
     values.scene = scene;
-    appendMatrixCommand(&result.texts, mode == 0 ? row->save : row->recall, nullptr, values, row->encoding, 1,
-                        protocolLabel(type, name));
+    const bool save = mode == 0;
+    const char *notation = save ? row->save : row->recall;
+    const CommandHook hook = save ? row->saveHook : row->recallHook;
+    const QString protocol = protocolLabel(type, name);
+    if (!notation && !hook) {
+        reportRefusedMatrixCommand(protocol, save ? QStringLiteral("it has no save command")
+                                                  : QStringLiteral("it has no recall command"));
+        return result;
+    }
+    appendMatrixCommand(&result.texts, notation, hook, values, row->encoding, row->copies, protocol);
     return result;
 }

@@ -21,8 +21,9 @@ MatrixCommandTexts catalogueSceneTexts(const QString &type, const QString &name,
 // The values a switch row's commands start from, before outputs are set.
 CommandValues switchRowValues(const SwitchRow &row, const QString &addressText, int input);
 
-// Renders one command (by its hook when it has one) and appends it copies
-// times; a refused command is reported and appended not at all.
+// Renders the commands of a notation (by its hook when it has one) and
+// appends each copies times in a row; a refused command is reported and
+// appended not at all. A null notation without a hook appends nothing.
 void appendMatrixCommand(QStringList *texts, const char *notation, CommandHook hook, const CommandValues &values,
                          MatrixEncoding encoding, int copies, const QString &protocol);
 

@@ -8,29 +8,40 @@ struct Form
 {
     const char *name;
     int base;
-    int width;
+    int width; // 0: no padding, the number as it is
     char fill;
     bool upperCase;
+    qint64 maximum; // the largest value the form can hold; -1 for no bound
 };
 
 const Form forms[] = {
-    {"d2", 10, 2, '0', false}, {"d3", 10, 3, '0', false}, {"s2", 10, 2, ' ', false}, {"x2", 16, 2, '0', true},
-    {"x3", 16, 3, '0', true},  {"x4", 16, 4, '0', true},  {"lx2", 16, 2, '0', false},
+    {"d2", 10, 2, '0', false, -1}, {"d3", 10, 3, '0', false, -1}, {"s2", 10, 2, ' ', false, -1},
+    {"x2", 16, 2, '0', true, -1},  {"x3", 16, 3, '0', true, -1},  {"x4", 16, 4, '0', true, -1},
+    {"lx2", 16, 2, '0', false, -1}, {"x", 16, 0, '0', true, -1},  {"lx", 16, 0, '0', false, -1},
+    // One decimal digit after a 3: in hex text, the code of the digit's character.
+    {"3d2", 10, 2, '3', false, 9},
 };
+
+int twosComplement(int sum)
+{
+    return (0x100 - sum) & 0xFF;
+}
 
 struct Checksum
 {
     const char *name;
     int mode; // as HexCodec::checksumText takes it: 0 sum, 1 exclusive or
     int mask;
+    int (*finish)(int); // applied to the masked result; null for none
 };
 
 const Checksum checksums[] = {
-    {"sum", 0, 0xFF},
-    {"xor", 1, 0xFF},
-    {"sum&7F", 0, 0x7F},
-    {"xor&7F", 1, 0x7F},
+    {"sum", 0, 0xFF, nullptr},    {"xor", 1, 0xFF, nullptr}, {"sum&7F", 0, 0x7F, nullptr},
+    {"xor&7F", 1, 0x7F, nullptr}, {"-sum", 0, 0xFF, twosComplement},
 };
+
+// Where a checksum's bytes are taken from.
+const char *const wholeCommandSpan = "all"; // every other byte, those after it included
 
 struct NumberValue
 {
@@ -57,12 +68,57 @@ bool isHexDigit(QChar c)
     return c.unicode() <= 0xFF && HexCodec::hexDigitValue(char(c.unicode())) >= 0;
 }
 
-// A text value ({id} as typed, {outputs}) takes neither arithmetic nor a form.
+QString checksumOver(const Checksum &checksum, const QString &span)
+{
+    const QString masked = HexCodec::checksumText(span, checksum.mode, checksum.mask);
+    if (!checksum.finish)
+        return masked;
+    return QStringLiteral("%1").arg(checksum.finish(masked.toInt(nullptr, 16)), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// A text value ({id} as typed) takes neither arithmetic nor a form.
 RenderedCommand renderText(const QString &inner, const QString &name, const QString &text)
 {
     if (inner != name)
         return {QString(), QStringLiteral("{%1} takes no arithmetic or form").arg(inner)};
     return {text, QString()};
+}
+
+// The listed outputs; the form, when there is one, is the character between them.
+RenderedCommand renderOutputs(const QString &inner, const QString &formName, const QList<int> &outputs)
+{
+    const int colon = inner.indexOf(QLatin1Char(':'));
+    if ((colon < 0 && inner != QLatin1String("outputs")) || (colon >= 0 && formName.size() != 1))
+        return {QString(), QStringLiteral("{%1} takes no arithmetic, and one joining character").arg(inner)};
+    QStringList written;
+    for (const int out : outputs)
+        written.append(QString::number(out));
+    return {written.join(formName.isEmpty() ? QStringLiteral(",") : formName), QString()};
+}
+
+// The arithmetic after a value's name: +N and -N terms, applied in order.
+bool applyArithmetic(const QString &expression, int position, qint64 *value, QString *refusal)
+{
+    while (position < expression.size()) {
+        const QChar sign = expression.at(position);
+        int end = position + 1;
+        while (end < expression.size() && expression.at(end).isDigit())
+            ++end;
+        bool ok = false;
+        const qint64 term = expression.mid(position + 1, end - position - 1).toLongLong(&ok);
+        if (!ok || (sign != QLatin1Char('+') && sign != QLatin1Char('-'))) {
+            *refusal = QStringLiteral("has unreadable arithmetic");
+            return false;
+        }
+        const bool overflows = sign == QLatin1Char('+') ? __builtin_add_overflow(*value, term, value)
+                                                        : __builtin_sub_overflow(*value, term, value);
+        if (overflows) {
+            *refusal = QStringLiteral("leaves the range of a 64-bit number");
+            return false;
+        }
+        position = end;
+    }
+    return true;
 }
 
 // One value: the text between its braces, a name, arithmetic, a form.
@@ -76,8 +132,8 @@ RenderedCommand renderValue(const QString &inner, const CommandValues &values, M
     while (position < expression.size() && expression.at(position).isLetter())
         ++position;
     const QString name = expression.left(position);
-    if (name == QLatin1String("outputs"))
-        return renderText(inner, name, values.outputs);
+    if (name == QLatin1String("outputs") && position == expression.size())
+        return renderOutputs(inner, formName, values.outputs);
     if (name == QLatin1String("id") && values.idIsText)
         return renderText(inner, name, values.idText);
 
@@ -85,18 +141,9 @@ RenderedCommand renderValue(const QString &inner, const CommandValues &values, M
     if (!number)
         return {QString(), QStringLiteral("{%1} names no value").arg(inner)};
     qint64 value = values.*(number->member);
-    while (position < expression.size()) {
-        const QChar sign = expression.at(position);
-        int end = position + 1;
-        while (end < expression.size() && expression.at(end).isDigit())
-            ++end;
-        bool ok = false;
-        const qint64 term = expression.mid(position + 1, end - position - 1).toLongLong(&ok);
-        if (!ok || (sign != QLatin1Char('+') && sign != QLatin1Char('-')))
-            return {QString(), QStringLiteral("{%1} has unreadable arithmetic").arg(inner)};
-        value += sign == QLatin1Char('+') ? term : -term;
-        position = end;
-    }
+    QString refusal;
+    if (!applyArithmetic(expression, position, &value, &refusal))
+        return {QString(), QStringLiteral("{%1} %2").arg(inner, refusal)};
     if (value < 0)
         return {QString(), QStringLiteral("{%1} is %2, below zero").arg(inner).arg(value)};
 
@@ -105,10 +152,12 @@ RenderedCommand renderValue(const QString &inner, const CommandValues &values, M
     const Form *form = findByName(forms, formName);
     if (!form)
         return {QString(), QStringLiteral("{%1} has no such form").arg(inner)};
+    if (form->maximum >= 0 && value > form->maximum)
+        return {QString(), QStringLiteral("{%1} is %2, more than its form holds").arg(inner).arg(value)};
     QString text = QString::number(value, form->base).rightJustified(form->width, QLatin1Char(form->fill));
     if (form->upperCase)
         text = text.toUpper();
-    if (encoding == MatrixEncoding::Hex && text.size() > form->width)
+    if (encoding == MatrixEncoding::Hex && form->width > 0 && text.size() > form->width)
         return {QString(), QStringLiteral("{%1} is %2, too large for its %3-digit field")
                                .arg(inner)
                                .arg(value)
@@ -129,28 +178,50 @@ QString checkWholeText(const QString &text, MatrixEncoding encoding)
     return QString();
 }
 
-} // namespace
-
-bool isHexPairText(const QString &text)
+// A checksum over the whole command waits for the command's end.
+struct PendingChecksum
 {
-    int i = 0;
-    while (i < text.size()) {
-        if (text.at(i) == QLatin1Char(' ')) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= text.size() || !isHexDigit(text.at(i)) || !isHexDigit(text.at(i + 1)))
-            return false;
-        i += 2;
-    }
-    return true;
+    const Checksum *checksum = nullptr;
+    int position = 0;  // where its digits go
+    int spanStart = 0; // where its bytes start
+};
+
+RenderedCommand renderChecksum(const QString &inner, const Checksum &checksum, const QString &span)
+{
+    if (!isHexPairText(span))
+        return {QString(), QStringLiteral("{%1} over \"%2\", which is not whole hexadecimal pairs").arg(inner, span)};
+    return {checksumOver(checksum, span), QString()};
 }
 
-RenderedCommand renderCommand(const char *notation, const CommandValues &values, MatrixEncoding encoding)
+// Splits a notation at the ";" that stand outside quotes and braces.
+QStringList splitCommands(const QString &source)
 {
-    const QString source = QString::fromLatin1(notation);
+    QStringList parts;
+    QChar closing;
+    int start = 0;
+    for (int i = 0; i < source.size(); ++i) {
+        const QChar c = source.at(i);
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == QLatin1Char('"')) {
+            closing = QLatin1Char('"');
+        } else if (c == QLatin1Char('{')) {
+            closing = QLatin1Char('}');
+        } else if (c == QLatin1Char(';')) {
+            parts.append(source.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.append(source.mid(start));
+    return parts;
+}
+
+RenderedCommand renderOne(const QString &source, const CommandValues &values, MatrixEncoding encoding)
+{
     QString text;
     int spanStart = 0;
+    PendingChecksum pending;
     int i = 0;
     while (i < source.size()) {
         const QChar c = source.at(i);
@@ -168,24 +239,87 @@ RenderedCommand renderCommand(const char *notation, const CommandValues &values,
             i = close + 1;
             if (c == QLatin1Char('"')) {
                 text += inner;
-            } else if (const Checksum *checksum = findByName(checksums, inner)) {
-                const QString span = text.mid(spanStart);
-                if (!isHexPairText(span))
-                    return {QString(), QStringLiteral("{%1} over \"%2\", which is not whole hexadecimal pairs")
-                                           .arg(inner, span)};
-                text += HexCodec::checksumText(span, checksum->mode, checksum->mask);
-            } else {
+                continue;
+            }
+            const int colon = inner.indexOf(QLatin1Char(':'));
+            const Checksum *checksum = findByName(checksums, colon < 0 ? inner : inner.left(colon));
+            if (!checksum) {
                 const RenderedCommand value = renderValue(inner, values, encoding);
                 if (!value.ok())
                     return value;
                 text += value.text;
+                continue;
             }
+            if (pending.checksum)
+                return {QString(), QStringLiteral("{%1} follows a checksum over the whole command").arg(inner)};
+            if (colon >= 0) {
+                if (inner.mid(colon + 1) != QLatin1String(wholeCommandSpan))
+                    return {QString(), QStringLiteral("{%1} has no such span").arg(inner)};
+                pending = {checksum, text.size(), spanStart};
+                continue;
+            }
+            const RenderedCommand sum = renderChecksum(inner, *checksum, text.mid(spanStart));
+            if (!sum.ok())
+                return sum;
+            text += sum.text;
         } else {
             return {QString(), QStringLiteral("unreadable notation at \"%1\"").arg(source.mid(i))};
         }
+    }
+    if (pending.checksum) {
+        const RenderedCommand sum = renderChecksum(QLatin1String(pending.checksum->name) + QLatin1Char(':')
+                                                       + QLatin1String(wholeCommandSpan),
+                                                   *pending.checksum, text.mid(pending.spanStart));
+        if (!sum.ok())
+            return sum;
+        text.insert(pending.position, sum.text);
     }
     const QString refusal = checkWholeText(text, encoding);
     if (!refusal.isEmpty())
         return {QString(), refusal};
     return {text, QString()};
+}
+
+} // namespace
+
+bool isHexPairText(const QString &text)
+{
+    int i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size() || !isHexDigit(text.at(i)) || !isHexDigit(text.at(i + 1)))
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
+int latin1Xor(const QString &text)
+{
+    int result = 0;
+    for (const char c : text.toLatin1())
+        result ^= static_cast<unsigned char>(c);
+    return result;
+}
+
+RenderedCommand renderCommand(const char *notation, const CommandValues &values, MatrixEncoding encoding)
+{
+    return renderOne(QString::fromLatin1(notation), values, encoding);
+}
+
+RenderedCommands renderCommands(const char *notation, const CommandValues &values, MatrixEncoding encoding)
+{
+    RenderedCommands result;
+    if (!notation)
+        return result;
+    for (const QString &part : splitCommands(QString::fromLatin1(notation))) {
+        const RenderedCommand command = renderOne(part, values, encoding);
+        if (!command.ok())
+            return RenderedCommands(command);
+        result.texts.append(command.text);
+    }
+    return result;
 }

@@ -3,6 +3,19 @@
 #include "cataloguecommands.h"
 #include "matrixtype.h"
 
+namespace {
+
+// The outputs from first to last; empty when last is below first.
+QList<int> outputRange(int firstOutput, int lastOutput)
+{
+    QList<int> outputs;
+    for (qint64 out = firstOutput; out <= lastOutput; ++out)
+        outputs.append(int(out));
+    return outputs;
+}
+
+} // namespace
+
 MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int firstOutput, int lastOutput)
 {
     MatrixTourStep step;
@@ -11,20 +24,45 @@ MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int first
     if (!row || row->tour.form == TourForm::None)
         return step;
 
-    const bool same = row->tour.form == TourForm::Same;
-    const MatrixEncoding encoding = same ? row->encoding : row->tour.encoding;
-    const char *notation = same ? row->command : row->tour.command;
-    const CommandHook hook = same ? row->hook : nullptr;
+    // An own tour without a command of its own sends the switch command's texts.
+    const TourCommand &own = row->tour;
+    const bool ownCommand = own.form == TourForm::Own && (own.command || own.hook);
+    const MatrixEncoding encoding = own.form == TourForm::Own ? own.encoding : row->encoding;
+    const char *notation = ownCommand ? own.command : row->command;
+    const CommandHook hook = ownCommand ? own.hook : row->hook;
     step.hasTourCommand = true;
     step.encoding = int(encoding);
     step.link = matrixLinkCode(typeCode);
 
     const QString protocol = tour.type + QLatin1Char(' ') + tour.model;
     CommandValues values = switchRowValues(*row, matrixAddressText(tour), input);
-    for (qint64 out = firstOutput; out <= lastOutput; ++out) {
-        values.out = values.first = values.last = int(out);
-        values.outputs = QString::number(out);
-        appendMatrixCommand(&step.texts, notation, hook, values, encoding, row->tour.copies, protocol);
+    const QList<int> outputs = outputRange(firstOutput, lastOutput);
+    // Outputs are numbered from 1: a tour over output 0 or below would name none.
+    const auto refuseOutput = [&](int out) {
+        reportRefusedMatrixCommand(protocol, QStringLiteral("tour output %1 is below 1").arg(out));
+    };
+    if (own.form == TourForm::List) {
+        if (!outputs.isEmpty() && outputs.first() < 1) {
+            refuseOutput(outputs.first());
+            return step;
+        }
+        values.outputs = outputs;
+        if (!outputs.isEmpty()) {
+            values.first = outputs.first();
+            values.last = outputs.last();
+        }
+        appendMatrixCommand(&step.texts, notation, hook, values, encoding, own.copies, protocol);
+        return step;
+    }
+    for (const int out : outputs) {
+        if (out < 1) {
+            refuseOutput(out);
+            continue;
+        }
+        values.out = values.first = values.last = out;
+        values.outputs = {out};
+        values.lastOutput = out == outputs.last();
+        appendMatrixCommand(&step.texts, notation, hook, values, encoding, own.copies, protocol);
     }
     return step;
 }

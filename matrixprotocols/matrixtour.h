@@ -14,7 +14,9 @@ struct MatrixTourStep
     bool hasTourCommand = false;
     // The tour command for each output from first to last in turn (twice in
     // a row where the protocol repeats it); empty when last is below first.
-    // A command that cannot be built for an output is left out and reported.
+    // A protocol that lists its outputs gives one command naming the whole
+    // range instead. A command that cannot be built for an output (output 0
+    // or below among them) is left out and reported.
     QStringList texts;
     int encoding = 0; // 0 hex, 1 ASCII, 2 mixed
     int link = 0;     // 1 the video matrix, 0 the RGB/VGA/DVI/HDMI matrix

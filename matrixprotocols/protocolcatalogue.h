@@ -10,6 +10,11 @@
 // by its matrix type code and its exact, case-sensitive name. Its switch
 // command and tour sit in a switch row, its scene commands (if any) in a
 // scene row. Commands are written in the notation of renderCommand.
+//
+// A protocol too irregular for the notation names a hook of its own (a plain
+// function in its family file) in place of, or beside, its notation; the
+// hook gets the same values and may render the regular parts through the
+// notation itself.
 
 // Which outputs one switch job commands.
 enum class OutputsForm {
@@ -28,33 +33,46 @@ enum class AddressForm {
 enum class TourForm {
     None, // the protocol has no tour command
     Same, // the switch command, with out, first and last all the step's output
-    Own,  // a command of its own
+    Own,  // a command of its own, for each output of the step
+    List, // the switch command once for the input, {outputs} the step's whole range
 };
+
+// Code of its own for a command that the notation cannot express; it renders
+// the commands for the values (linkage and a tour alike). It may call
+// renderCommand or renderCommands for the regular parts.
+using CommandHook = RenderedCommands (*)(const CommandValues &values);
 
 struct TourCommand
 {
     TourForm form;
-    int copies;              // texts added for each pair of input and output
-    MatrixEncoding encoding; // Own only; Same takes the switch command's
-    const char *command;     // Own only
+    int copies;              // texts added for each command built
+    MatrixEncoding encoding; // Own only; the others take the switch command's
+    const char *command;     // Own only; null: the switch command (and hook), sent in this encoding
+    CommandHook hook;        // Own only, used instead of command when set
 };
 
 constexpr TourCommand noTour()
 {
-    return {TourForm::None, 0, MatrixEncoding::Ascii, nullptr};
+    return {TourForm::None, 0, MatrixEncoding::Ascii, nullptr, nullptr};
 }
 constexpr TourCommand sameTour(int copies = 1)
 {
-    return {TourForm::Same, copies, MatrixEncoding::Ascii, nullptr};
+    return {TourForm::Same, copies, MatrixEncoding::Ascii, nullptr, nullptr};
 }
-constexpr TourCommand ownTour(MatrixEncoding encoding, const char *command, int copies = 1)
+constexpr TourCommand ownTour(MatrixEncoding encoding, const char *command, int copies = 1,
+                              CommandHook hook = nullptr)
 {
-    return {TourForm::Own, copies, encoding, command};
+    return {TourForm::Own, copies, encoding, command, hook};
 }
-
-// Code of its own for a command that the notation cannot express; it renders
-// the one command for the values (linkage and a Same tour alike).
-using CommandHook = RenderedCommand (*)(const CommandValues &values);
+// The switch command's texts, hook included, handed over in another encoding.
+constexpr TourCommand sameTextsTour(MatrixEncoding encoding)
+{
+    return {TourForm::Own, 1, encoding, nullptr, nullptr};
+}
+constexpr TourCommand listTour(int copies = 1)
+{
+    return {TourForm::List, copies, MatrixEncoding::Ascii, nullptr, nullptr};
+}
 
 struct SwitchRow
 {
@@ -64,11 +82,13 @@ struct SwitchRow
     MatrixEncoding encoding;
     OutputsForm outputs;
     int copies; // 2: each text is added twice in a row
-    const char *command;
+    const char *command; // several commands for one output stand separated by ";"
     TourCommand tour;
     CommandHook hook = nullptr; // used instead of command when set
 };
 
+// A null save or recall: the protocol has no command for that direction.
+// Either may hold several commands separated by ";", sent in that order.
 struct SceneRow
 {
     int typeCode;
@@ -77,6 +97,9 @@ struct SceneRow
     MatrixEncoding encoding;
     const char *save;
     const char *recall;
+    int copies = 1; // 2: each text is added twice in a row
+    CommandHook saveHook = nullptr;   // used instead of save when set
+    CommandHook recallHook = nullptr; // used instead of recall when set
 };
 
 // The rows of one or more matrix types, kept in a file of their own.

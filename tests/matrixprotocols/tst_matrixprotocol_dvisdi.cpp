@@ -269,6 +269,9 @@ private slots:
         const char *D = "DVI";
         step("ANTAI", D, "ANTAI", "", 2, 1, 2, {"2*1!", "2*2!"}, ascii);
         step("ANTAI last before first", D, "ANTAI", "", 2, 3, 2, {}, ascii);
+        // Outputs are numbered from 1.
+        step("ANTAI output 0 left out", D, "ANTAI", "", 2, 0, 1, {"2*1!"}, ascii, 1);
+        step("ANTAI negative outputs left out", D, "ANTAI", "", 2, -1, 0, {}, ascii, 2);
         step("BTRAN-111", D, "BTRAN-111", "1", 2, 3, 3, {"F6010104A1020100"}, hex);
         step("BTRAN-111 lower-case values", D, "BTRAN-111", "10", 11, 12, 12, {"F60a0104A10b0a00"}, hex);
         step("BTRAN-888", D, "BTRAN-888", "", 1, 1, 1, {"<1,1,V>"}, ascii);

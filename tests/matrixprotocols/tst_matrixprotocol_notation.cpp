@@ -39,6 +39,26 @@ private slots:
         QTest::newRow("bar starts the span") << "\"EB\" | \"9002\" {sum}" << hex << "EB900292" << "";
         // a checksum after a checksum covers the first one too: 01+02 = 03, then 01+02+03 = 06
         QTest::newRow("checksum of a checksum") << "\"0102\" {sum} {sum}" << hex << "01020306" << "";
+        QTest::newRow("x and lx have no padding") << "{in:x} {out:x} {last:lx} {id:x}" << ascii << "7Aab12C" << "";
+        QTest::newRow("x of 0") << "\"Save\" {in-7:x}" << ascii << "Save0" << "";
+        // a digit after a 3 is the code of its character
+        QTest::newRow("3d2") << "\"53\" {in:3d2}" << hex << "5337" << "";
+        QTest::newRow("3d2 of 9") << "{in+2:3d2}" << hex << "39" << "";
+        QTest::newRow("3d2 over 9") << "{out:3d2}" << hex << "" << "{out:3d2} is 10, more than its form holds";
+        // A5+5B+02+03+07 = 10C, kept to 0C; 100-0C = F4
+        QTest::newRow("-sum") << "\"A55B0203\" {in:x2} {-sum}" << hex << "A55B020307F4" << "";
+        // the bytes add up to 0: 00 gives 00
+        QTest::newRow("-sum of nothing") << "{-sum}" << hex << "00" << "";
+        // 7B+7B+0A+7D+7D = 1FA, kept to FA; the trailing 7D7D is covered
+        QTest::newRow("sum over all") << "\"7B7B\" {out:x2} {sum:all} \"7D7D\"" << hex << "7B7B0AFA7D7D" << "";
+        // the bar still starts the span: 0A+7D = 87
+        QTest::newRow("sum over all after a bar") << "\"EB\" | {out:x2} {sum:all} \"7D\"" << hex << "EB0A877D" << "";
+        QTest::newRow("sum over all, odd digits") << "{sum:all} {in}" << hex << "" << "not whole hexadecimal pairs";
+        QTest::newRow("checksum after a whole one") << "\"01\" {sum:all} {sum}" << hex << "" << "follows a checksum";
+        QTest::newRow("unknown span") << "\"01\" {sum:left}" << hex << "" << "no such span";
+        QTest::newRow("offset overflows") << "{id+9223372036854775807}" << ascii << "" << "leaves the range";
+        QTest::newRow("offset underflows") << "{in-9223372036854775807-9}" << ascii << "" << "leaves the range";
+        QTest::newRow("offset beyond 64 bits") << "{in+99999999999999999999}" << ascii << "" << "unreadable";
         QTest::newRow("mixed head and tail") << "\"02\" \"SW\" {in} \"03\"" << mixed << "02SW703" << "";
 
         QTest::newRow("below zero") << "{in-8}" << ascii << "" << "is -1, below zero";
@@ -82,7 +102,7 @@ private slots:
         CommandValues values;
         values.id = 5;
         values.idText = QStringLiteral("05a");
-        values.outputs = QStringLiteral("1,4");
+        values.outputs = {1, 4};
         QCOMPARE(renderCommand("{id} \"V\" {outputs}", values, MatrixEncoding::Ascii).text, QString("5V1,4"));
         values.idIsText = true;
         QCOMPARE(renderCommand("{id} \"V\" {outputs}", values, MatrixEncoding::Ascii).text, QString("05aV1,4"));
@@ -90,6 +110,59 @@ private slots:
         QCOMPARE(renderCommand("{id} \"V\"", values, MatrixEncoding::Ascii).text, QString("V"));
         QVERIFY(!renderCommand("{id:x2}", values, MatrixEncoding::Ascii).ok());
         QVERIFY(!renderCommand("{outputs-1}", values, MatrixEncoding::Ascii).ok());
+        QCOMPARE(renderCommand("{outputs:&} \".\"", values, MatrixEncoding::Ascii).text, QString("1&4."));
+        QVERIFY(!renderCommand("{outputs:&&}", values, MatrixEncoding::Ascii).ok());
+        values.outputs.clear();
+        QCOMPARE(renderCommand("\"V\" {outputs:&}", values, MatrixEncoding::Ascii).text, QString("V"));
+    }
+
+    // Several commands of one request, split at the ";" outside quotes.
+    void severalCommands_data()
+    {
+        QTest::addColumn<QString>("notation");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two commands") << "\"RF\" {scene:x2} ; \"VW00\"" << QStringList{"RF0C", "VW00"} << "";
+        QTest::newRow("semicolon in a literal") << "\"A;B\"" << QStringList{"A;B"} << "";
+        QTest::newRow("one refused, none given") << "\"RF\" {scene:x2} ; {in-8}" << QStringList() << "below zero";
+        QTest::newRow("empty command between") << "\"A\" ; ; \"B\"" << QStringList{"A", "", "B"} << "";
+    }
+    void severalCommands()
+    {
+        QFETCH(QString, notation);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, refusal);
+        CommandValues values;
+        values.in = 7;
+        values.scene = 12;
+        const QByteArray source = notation.toLatin1();
+        const RenderedCommands commands = renderCommands(source.constData(), values, MatrixEncoding::Ascii);
+        QCOMPARE(commands.texts, texts);
+        QVERIFY2(commands.refusal.contains(refusal), qPrintable(commands.refusal));
+        QCOMPARE(commands.ok(), refusal.isEmpty());
+    }
+
+    void nullNotationGivesNoCommand()
+    {
+        const RenderedCommands commands = renderCommands(nullptr, CommandValues(), MatrixEncoding::Ascii);
+        QVERIFY(commands.ok());
+        QVERIFY(commands.texts.isEmpty());
+    }
+
+    void latin1Xor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("xorValue");
+        QTest::newRow("empty") << "" << 0;
+        // 30^31 = 01, ^57 = 56, ^52 = 04, ^4D = 49, ^30 = 79, ^32 = 4B, ^30 = 7B, ^31 = 4A
+        QTest::newRow("01WRM0201") << "01WRM0201" << 0x4A;
+        QTest::newRow("one character") << "A" << 0x41;
+    }
+    void latin1Xor()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, xorValue);
+        QCOMPARE(::latin1Xor(text), xorValue);
     }
 
     void hexPairs_data()
