@@ -19,10 +19,10 @@ const char pearmainCommand[] = R"("F6" {id:x2} "00" {out:x2} "00" {in:x2} "1F")"
 
 // The matrix reads the byte before the input as hundreds of inputs, which
 // no input of 100 or more fills with a route it would take.
-RenderedCommand pearmainSwitch(const CommandValues &values)
+RenderedCommands pearmainSwitch(const CommandValues &values)
 {
     if (values.in >= 100)
-        return {QString(), QStringLiteral("input %1 is over 99, which the matrix cannot be sent").arg(values.in)};
+        return RenderedCommand{QString(), QStringLiteral("input %1 is over 99, which the matrix cannot be sent").arg(values.in)};
     return renderCommand(pearmainCommand, values, Hex);
 }
 
@@ -90,6 +90,9 @@ const SceneRow sceneRows[] = {
     {VgaType, "ANTAI3", Number, Ascii, R"("SAVE" {scene})", R"("CALL" {scene})"},
     {VgaType, "btran-888", Number, Hex, R"("F6" {id:x2} "110300" {scene:x2} "00")",
      R"("F6" {id:x2} "150300" {scene:x2} "00")"},
+    // It has no save command: sending the recall text instead would
+    // overwrite the live routing with the stored one.
+    {VgaType, "CHUANGGAO", Number, Ascii, nullptr, R"("<" {scene} ",R>")"},
     {VgaType, "CREATEK", Number, Ascii, R"("Save" {scene} ".")", R"("Recall" {scene} ".")"},
     {VgaType, "CREATEK01", Number, Ascii, R"("Save" {scene})", R"("Recall" {scene})"},
     {VgaType, "Flowvia", Typed, Ascii, R"("PA" {id} "SF" {scene:x2} "00NT")", R"("PA" {id} "RF" {scene:x2} "00NT")"},

@@ -17,8 +17,8 @@ struct Kind
     const char *type;
     const char *name;
     const char *switchKind; // encoding, then how the outputs are commanded
-    const char *scene;      // encoding of the scene commands, or none
-    const char *tour;       // encoding of the tour step, or none
+    const char *scene;      // encoding of the scene commands (and how many), or none
+    const char *tour;       // encoding of the tour step (and how many texts), or none
 };
 
 const Kind kinds[] = {
@@ -50,12 +50,12 @@ const Kind kinds[] = {
     {"DVI", "SISO", "hex each", "none", "hex"},
     {"DVI", "YJ", "ascii each", "ascii", "ascii"},
     {"VGA", "AE-VGA", "ascii each", "ascii", "ascii"},
-    {"VGA", "AE-VGA-T", "ascii range", "ascii", "none"},
+    {"VGA", "AE-VGA-T", "ascii range", "ascii", "none"}, // one command, as a range has
     {"VGA", "ANTAI", "ascii each", "none", "ascii"},
     {"VGA", "ANTAI2", "ascii each", "none", "ascii"},
     {"VGA", "ANTAI3", "ascii each", "ascii", "ascii"},
     {"VGA", "btran-888", "hex each", "hex", "hex"},
-    {"VGA", "CHUANGGAO", "ascii each", "none", "ascii"},
+    {"VGA", "CHUANGGAO", "ascii each", "ascii save 0 recall 1", "ascii"},
     {"VGA", "CK-VGA", "hex each", "none", "hex"},
     {"VGA", "CREATEK", "ascii each", "ascii", "ascii"},
     {"VGA", "CREATEK01", "ascii each", "ascii", "none"},
@@ -105,11 +105,13 @@ QString encodingName(int code)
 QString outputsKind(const QStringList &texts)
 {
     if (texts.size() == 1)
-        return texts.first().contains(QLatin1String("3,4")) ? QStringLiteral("list") : QStringLiteral("range");
+        return texts.first().contains(QLatin1String("3,4")) || texts.first().contains(QLatin1String("3&4"))
+                   ? QStringLiteral("list")
+                   : QStringLiteral("range");
     if (texts.size() == 2)
         return texts.at(0) == texts.at(1) ? QStringLiteral("list twice") : QStringLiteral("each");
     if (texts.size() == 4)
-        return QStringLiteral("each twice");
+        return texts.at(0) == texts.at(1) ? QStringLiteral("each twice") : QStringLiteral("each two commands");
     return QStringLiteral("%1 texts").arg(texts.size());
 }
 
@@ -168,16 +170,30 @@ private slots:
 
         const MatrixCommandTexts saved = matrixSceneTexts(job, 2, 0);
         const MatrixCommandTexts recalled = matrixSceneTexts(job, 2, 1);
-        QCOMPARE(saved.texts.size(), recalled.texts.size());
-        QCOMPARE(saved.texts.isEmpty() ? QStringLiteral("none") : encodingName(int(saved.encoding)), scene);
+        QCOMPARE(saved.encoding, recalled.encoding);
+        QString sceneKind = QStringLiteral("none");
+        if (!saved.texts.isEmpty() || !recalled.texts.isEmpty()) {
+            sceneKind = encodingName(int(saved.encoding));
+            if (saved.texts.size() != recalled.texts.size())
+                sceneKind += QStringLiteral(" save %1 recall %2").arg(saved.texts.size()).arg(recalled.texts.size());
+            else if (saved.texts.size() == 2)
+                sceneKind += QStringLiteral(" twice");
+        }
+        QCOMPARE(sceneKind, scene);
 
         const MatrixTourStep step = matrixTourStep(matrixTour(type, name, "01"), 2, 3, 4);
         QString stepKind = QStringLiteral("none");
-        if (step.hasTourCommand)
-            stepKind = encodingName(step.encoding) + (step.texts.size() == 4 ? QStringLiteral(" twice") : QString());
+        if (step.hasTourCommand) {
+            stepKind = encodingName(step.encoding);
+            if (step.texts.size() == 4)
+                stepKind += step.texts.at(0) == step.texts.at(1) ? QStringLiteral(" twice")
+                                                                 : QStringLiteral(" two commands");
+            else if (step.texts.size() == 1)
+                stepKind += QStringLiteral(" list");
+            else
+                QCOMPARE(step.texts.size(), 2);
+        }
         QCOMPARE(stepKind, tour);
-        if (step.hasTourCommand)
-            QCOMPARE(step.texts.size() % 2, 0);
     }
 
     // The families still to come give no entry for any of their names yet.

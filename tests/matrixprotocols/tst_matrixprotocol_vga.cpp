@@ -126,6 +126,8 @@ private slots:
         hexScene("btran-888 recall", V, "btran-888", "1", 5, 1, "F6011503000500", "F6 01 15 03 00 05 00");
         hexScene("btran-888 scene 10", V, "btran-888", "1", 10, 0, "F6011103000A00", "F6 01 11 03 00 0A 00");
         noScene("btran-888 scene 256", V, "btran-888", 256, 1, "{scene:x2} is 256");
+        asciiScene("CHUANGGAO recall", V, "CHUANGGAO", "1", 5, 1, "<5,R>");
+        noScene("CHUANGGAO save", V, "CHUANGGAO", 5, 0, "no save command");
         asciiScene("CREATEK save", V, "CREATEK", "", 5, 0, "Save5.");
         asciiScene("CREATEK recall", V, "CREATEK", "", 5, 1, "Recall5.");
         asciiScene("CREATEK01 save", V, "CREATEK01", "", 5, 0, "Save5");
@@ -166,14 +168,14 @@ private slots:
         tourStep("btran-888", V, "btran-888", "1", 2, 3, 3, {"F6010106AF02010201B3"}, hexCode);
         // Output 0 has no route; output 1: F6+01+01+06+AF+00+01+00+01 = 1AF, kept to AF
         tourStep("btran-888 output 0", V, "btran-888", "1", 2, 0, 1, {"F6010106AF00010001AF"}, hexCode,
-                 {"{out-1:x2} is -1"});
+                 {"tour output 0"});
         tourStep("CHUANGGAO", V, "CHUANGGAO", "", 2, 3, 3, {"2B3."}, asciiCode);
         tourStep("CREATEK once", V, "CREATEK", "", 3, 1, 2, {"3V1.", "3V2."}, asciiCode);
         tourStep("Flowvia", V, "Flowvia", "1", 2, 3, 3, {"PV1SW0203NT"}, asciiCode);
         tourStep("ODT", V, "ODT", "", 2, 3, 3, {"F4022103000026"}, hexCode);
         tourStep("PC-VGA", V, "PC-VGA", "", 2, 3, 3, {"^SWI02003$"}, asciiCode);
         tourStep("PEARMAIN input 100", V, "PEARMAIN", "1", 100, 3, 3, {}, hexCode, {"input 100"});
-        tourStep("PG_MUL output 0", V, "PG_MUL", "1", 2, 0, 0, {}, hexCode, {"{out-1:x2} is -1"});
+        tourStep("PG_MUL output 0", V, "PG_MUL", "1", 2, 0, 0, {}, hexCode, {"tour output 0"});
         tourStep("Triolion", V, "Triolion", "1", 2, 3, 3, {"EB010202020108"}, hexCode);
         tourStep("VGA01", V, "VGA01", "1", 2, 3, 3, {"96010106A30201020147"}, hexCode);
         tourStep("VGA3", V, "VGA3", "", 2, 3, 4, {"7EFF0203000D", "7EFF0204000D"}, hexCode);
