@@ -12,6 +12,7 @@ struct Form
     char fill;
     bool upperCase;
     qint64 maximum; // the largest value the form can hold; -1 for no bound
+    bool lowByteFirst = false; // four hex digits sent as two bytes, the low one first
 };
 
 const Form forms[] = {
@@ -20,11 +21,18 @@ const Form forms[] = {
     {"lx2", 16, 2, '0', false, -1}, {"x", 16, 0, '0', true, -1},  {"lx", 16, 0, '0', false, -1},
     // One decimal digit after a 3: in hex text, the code of the digit's character.
     {"3d2", 10, 2, '3', false, 9},
+    // Two bytes, low byte first: 300 is 012C, sent as 2C 01.
+    {"x4le", 16, 4, '0', true, 0xFFFF, true},
 };
 
 int twosComplement(int sum)
 {
     return (0x100 - sum) & 0xFF;
+}
+
+int xorWith4D(int sum)
+{
+    return sum ^ 0x4D;
 }
 
 struct Checksum
@@ -38,6 +46,7 @@ struct Checksum
 const Checksum checksums[] = {
     {"sum", 0, 0xFF, nullptr},    {"xor", 1, 0xFF, nullptr}, {"sum&7F", 0, 0x7F, nullptr},
     {"xor&7F", 1, 0x7F, nullptr}, {"-sum", 0, 0xFF, twosComplement},
+    {"sum^4D", 0, 0xFF, xorWith4D},
 };
 
 // Where a checksum's bytes are taken from.
@@ -162,6 +171,8 @@ RenderedCommand renderValue(const QString &inner, const CommandValues &values, M
                                .arg(inner)
                                .arg(value)
                                .arg(form->width)};
+    if (form->lowByteFirst)
+        text = text.mid(2) + text.left(2);
     return {text, QString()};
 }
 

@@ -56,11 +56,13 @@ struct RenderedCommands
 //                     decimal), s2 (blank-padded decimal), x2 x3 x4 (upper-case
 //                     hex), lx2 (lower-case hex), x lx (hex, no padding),
 //                     3d2 (one decimal digit after the digit 3: its character
-//                     code in hex); a width is a minimum
+//                     code in hex), x4le (four hex digits, low byte first:
+//                     300 gives 2C01); a width is a minimum
 //   {sum} {xor} {sum&7F} {xor&7F} {-sum}
 //                     the 8-bit sum or exclusive or of the bytes that the hex
 //                     text to its left encodes, masked, as two hex digits;
-//                     -sum is 100 hex minus the sum, so the bytes add up to 0
+//                     -sum is 100 hex minus the sum, so the bytes add up to 0;
+//                     sum^4D is the sum XOR 4D
 //   |                 the next checksum covers only what follows this mark
 //   {sum:all}         a checksum over every other byte of the command, the
 //                     bytes after it included

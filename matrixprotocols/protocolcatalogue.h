@@ -115,6 +115,7 @@ struct CatalogueFamily
 // list in protocolcatalogue.cpp.
 const CatalogueFamily &dviSdiFamily();
 const CatalogueFamily &vgaFamily();
+const CatalogueFamily &videoFamily();
 
 // Null when the protocol has no such row.
 const SwitchRow *findSwitchRow(int typeCode, const QString &name);

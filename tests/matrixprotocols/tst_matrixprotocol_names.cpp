@@ -8,7 +8,7 @@
 namespace {
 
 // The types whose protocols are all in the catalogue so far.
-const QStringList completeTypes = {"DVI", "SDI", "VGA"};
+const QStringList completeTypes = {"DVI", "SDI", "VGA", "VIDEO"};
 
 // What each protocol of a complete type builds: its switch command for
 // outputs 3 and 4, its scene commands and its tour step for outputs 3 to 4.
@@ -92,6 +92,41 @@ const Kind kinds[] = {
     {"VGA", "WDK-VGA", "hex each", "none", "hex"},
     {"VGA", "XM-VGA", "ascii each", "hex", "ascii"},
     {"VGA", "YJ_VGA", "hex each", "hex", "hex"},
+    {"VIDEO", "ACV", "hex each", "none", "hex"},
+    {"VIDEO", "AE", "hex each", "none", "hex"},
+    {"VIDEO", "ANTAI", "ascii each", "none", "ascii"},
+    {"VIDEO", "ANTAI2", "ascii each", "none", "ascii"},
+    {"VIDEO", "AV01", "hex each", "hex", "hex"},
+    {"VIDEO", "AV02", "hex each", "none", "hex"},
+    {"VIDEO", "AV03", "hex each", "none", "hex"},
+    {"VIDEO", "AV04", "mixed each", "none", "mixed"},
+    {"VIDEO", "AV05", "ascii each", "none", "ascii"},
+    {"VIDEO", "AV06", "hex each", "none", "hex"},
+    {"VIDEO", "AV07", "ascii each", "none", "ascii"},
+    {"VIDEO", "AV08", "ascii each", "none", "ascii"},
+    {"VIDEO", "AV09", "hex each two commands", "none", "hex two commands"},
+    {"VIDEO", "AV10", "hex each", "none", "none"},
+    {"VIDEO", "BAXALL", "hex each", "none", "hex"},
+    {"VIDEO", "BTRAN-888", "hex each", "none", "hex"},
+    {"VIDEO", "CREATEK", "ascii each", "none", "ascii"},
+    {"VIDEO", "CZ-AV", "ascii each", "none", "ascii"},
+    {"VIDEO", "flowvia", "ascii each", "ascii", "ascii"},
+    {"VIDEO", "GALAXY", "mixed each", "none", "mixed"},
+    {"VIDEO", "Infinova", "ascii each", "none", "ascii"},
+    {"VIDEO", "LANMA", "hex each", "none", "hex"},
+    {"VIDEO", "ODT", "hex each", "none", "hex"},
+    {"VIDEO", "pangu", "hex each", "none", "hex"},
+    {"VIDEO", "PEARMAIN", "ascii each", "none", "ascii"},
+    {"VIDEO", "PEARMAIN2", "hex each", "none", "hex"},
+    {"VIDEO", "PELCO", "ascii each", "none", "ascii"},
+    {"VIDEO", "PG_MUL", "hex each", "none", "hex"},
+    {"VIDEO", "samplex", "ascii each", "ascii", "ascii"},
+    {"VIDEO", "shenshiyin", "hex each", "none", "hex"},
+    {"VIDEO", "SISO", "hex each", "none", "none"},
+    {"VIDEO", "TIANDY", "hex each", "none", "hex"},
+    {"VIDEO", "VINET", "hex each", "none", "hex"},
+    {"VIDEO", "VMW-JCAV", "ascii each", "ascii", "ascii"},
+    {"VIDEO", "XM-AV", "ascii each", "hex", "ascii"},
     {"SDI", "CZ-VGA", "hex each", "none", "hex"},
     {"SDI", "CZ-DVI", "hex each", "none", "hex"},
 };
@@ -212,7 +247,7 @@ private slots:
                 ++names;
             }
         }
-        QCOMPARE(names, 167 - 29 - 43);
+        QCOMPARE(names, 167 - 29 - 43 - 35);
     }
 };
 
