@@ -1,5 +1,8 @@
 #include "cataloguetable.h"
 #include "protocolnames.h"
+#include "receivers.h"
+
+#include <QSignalSpy>
 
 using namespace CatalogueTable;
 
@@ -75,6 +78,9 @@ private slots:
         // byte 01, the characters AS01V0B02T06, byte 04
         mixedSwitch("GALAXY", V, "GALAXY", "1", 3, {12}, {"01AS01V0B02T0604"},
                     {"01 41 53 30 31 56 30 42 30 32 54 30 36 04"});
+        // output 11 is out-1 10, written 0A here and 0a in a tour
+        mixedSwitch("GALAXY output 11", V, "GALAXY", "1", 1, {11}, {"01AS01V0A00T0604"},
+                    {"01 41 53 30 31 56 30 41 30 30 54 30 36 04"});
         asciiSwitch("Infinova", V, "Infinova", "1", 3, {12}, {"12Ma3#a"});
         asciiSwitch("empty output list", V, "ACV", "1", 3, {}, {});
         asciiSwitch("zeros only", V, "AV09", "1", 3, {0, 0}, {});
@@ -210,6 +216,31 @@ private slots:
         const MatrixTourStep step = matrixTourStep(matrixTour("VIDEO", "GALAXY", "1"), 3, 12, 12);
         QCOMPARE(Communication::mixedListToBytes(step.texts),
                  hexFrames({"01 41 53 30 31 56 30 62 30 32 54 30 36 04"}));
+    }
+
+    // What the send loop writes for mixed VIDEO commands, and logs beside them.
+    void mixedFramesLeaveTheLink()
+    {
+        PtyReceiver pty;
+        QVERIFY(pty.isValid());
+        Communication link;
+        QVERIFY(link.openSerialPort(PORTCONFIGDATA{}, pty.path()));
+        portOpen = true;
+        networkMode = false;
+        QSignalSpy reports(&link, &Communication::sendComData);
+
+        matrixOutputList = {12, 1};
+        link.sendCommandList(link.buildMatrixCommand(matrixJob("VIDEO", "AV04", "1", 3)), 0, true);
+
+        // 02, the characters 00F030C, 03; then 02, 00F0301, 03
+        const QByteArray expected = QByteArray::fromHex("02 30 30 46 30 33 30 43 03 02 30 30 46 30 33 30 31 03");
+        QVERIFY(pty.waitForBytes(expected.size()));
+        QCOMPARE(pty.all(), expected);
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(reports.at(0).at(0).toString(), QString("0200F030C03"));
+        QCOMPARE(reports.at(1).at(0).toString(), QString("0200F030103"));
+        link.closeSerialPort();
+        portOpen = false;
     }
 
     // The VIDEO name in capitals is its own protocol; the VGA spelling finds nothing under VIDEO.
