@@ -114,6 +114,7 @@ struct CatalogueFamily
 // The families built so far; each new family file adds one here and to the
 // list in protocolcatalogue.cpp.
 const CatalogueFamily &dviSdiFamily();
+const CatalogueFamily &hdmiFamily();
 
 // Null when the protocol has no such row.
 const SwitchRow *findSwitchRow(int typeCode, const QString &name);

@@ -8,7 +8,7 @@
 namespace {
 
 // The types whose protocols are all in the catalogue so far.
-const QStringList completeTypes = {"DVI", "SDI"};
+const QStringList completeTypes = {"DVI", "SDI", "HDMI"};
 
 // What each protocol of a complete type builds: its switch command for
 // outputs 3 and 4, its scene commands and its tour step for outputs 3 to 4.
@@ -17,8 +17,8 @@ struct Kind
     const char *type;
     const char *name;
     const char *switchKind; // encoding, then how the outputs are commanded
-    const char *scene;      // encoding of the scene commands, or none
-    const char *tour;       // encoding of the tour step, or none
+    const char *scene;      // encoding of the scene commands (and how many), or none
+    const char *tour;       // encoding of the tour step (and how many texts), or none
 };
 
 const Kind kinds[] = {
@@ -49,6 +49,66 @@ const Kind kinds[] = {
     {"DVI", "SDVI0808", "hex each", "none", "hex"},
     {"DVI", "SISO", "hex each", "none", "hex"},
     {"DVI", "YJ", "ascii each", "ascii", "ascii"},
+    {"HDMI", "AD-T", "ascii list", "ascii", "ascii list"},
+    {"HDMI", "AE-T", "ascii range", "ascii", "none"},
+    {"HDMI", "ANTAI", "ascii each", "none", "ascii"},
+    {"HDMI", "ANTAI2", "ascii each", "hex", "ascii"},
+    {"HDMI", "BAK", "ascii each", "none", "ascii"},
+    {"HDMI", "BTRAN-888", "ascii each", "none", "ascii"},
+    {"HDMI", "BY-T", "ascii list", "ascii", "none"},
+    {"HDMI", "Cenview", "ascii each", "ascii", "none"},
+    {"HDMI", "CHUANGGAO", "ascii each", "ascii", "none"},
+    {"HDMI", "CHUANGGAO02", "ascii each", "ascii", "none"},
+    {"HDMI", "CR", "ascii each", "ascii", "none"},
+    {"HDMI", "CREATEK", "ascii each", "ascii", "ascii"},
+    {"HDMI", "CREATEK01", "ascii each", "ascii", "none"},
+    {"HDMI", "CZ-DVI", "ascii each", "ascii", "ascii"},
+    {"HDMI", "DZR", "ascii each", "hex", "none"},
+    {"HDMI", "DZR01", "ascii each", "ascii", "none"},
+    {"HDMI", "GZWC", "hex each", "hex", "none"},
+    {"HDMI", "HDMI-X", "ascii list twice", "ascii", "none"},
+    {"HDMI", "HDMI01", "hex each", "hex", "hex"},
+    {"HDMI", "HDMI02", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI03", "ascii each", "ascii save 1 recall 2", "ascii"},
+    {"HDMI", "HDMI04", "hex each", "none", "hex"},
+    {"HDMI", "HDMI05", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI06", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI07", "hex each", "none", "hex"},
+    {"HDMI", "HDMI08", "hex each", "none", "hex"},
+    {"HDMI", "HDMI09", "hex each", "none", "hex"},
+    {"HDMI", "HDMI10", "hex each", "none", "hex"},
+    {"HDMI", "HDMI11", "ascii each", "none", "ascii"},
+    {"HDMI", "HDMI12", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI13", "hex each", "none", "hex"},
+    {"HDMI", "HDMI14", "hex each", "hex", "hex"},
+    {"HDMI", "HDMI15", "hex each", "none", "hex"},
+    {"HDMI", "HDMI16", "ascii each", "none", "none"},
+    {"HDMI", "HDMI17", "ascii each", "hex", "none"},
+    {"HDMI", "HDMI18", "ascii each", "none", "none"},
+    {"HDMI", "HDMI4K", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI4K-T", "ascii list twice", "ascii twice", "ascii list"},
+    {"HDMI", "HT", "mixed each", "none", "none"},
+    {"HDMI", "IM88", "hex each", "hex", "hex"},
+    {"HDMI", "JC-DVI", "ascii each", "none", "ascii"},
+    {"HDMI", "JC-T", "ascii list", "ascii", "none"},
+    {"HDMI", "JVZHEN", "hex each", "none", "hex"},
+    {"HDMI", "K&F", "ascii list", "ascii", "none"},
+    {"HDMI", "K&H", "ascii list", "ascii", "none"},
+    {"HDMI", "KINGRODA", "hex each", "hex", "hex"},
+    {"HDMI", "KINGRODA01", "ascii each", "ascii", "none"},
+    {"HDMI", "KINGRODA02", "ascii each", "ascii", "none"},
+    {"HDMI", "LANMA", "hex each", "none", "hex"},
+    {"HDMI", "MAITUO", "ascii each", "none", "ascii"},
+    {"HDMI", "MTZN", "ascii each", "ascii", "none"},
+    {"HDMI", "ODT", "hex each", "none", "hex"},
+    {"HDMI", "PG_MUL", "hex each", "none", "hex"},
+    {"HDMI", "PX", "ascii each", "ascii", "none"},
+    {"HDMI", "QX", "ascii each twice", "ascii twice", "ascii"},
+    {"HDMI", "SDVI0808", "hex each", "none", "hex"},
+    {"HDMI", "SISO", "hex each", "hex", "hex"},
+    {"HDMI", "SVS", "ascii each", "ascii", "none"},
+    {"HDMI", "SX", "ascii each twice", "ascii", "ascii"},
+    {"HDMI", "TK", "ascii each", "none", "hex"},
     {"SDI", "CZ-VGA", "hex each", "none", "hex"},
     {"SDI", "CZ-DVI", "hex each", "none", "hex"},
 };
@@ -62,7 +122,9 @@ QString encodingName(int code)
 QString outputsKind(const QStringList &texts)
 {
     if (texts.size() == 1)
-        return texts.first().contains(QLatin1String("3,4")) ? QStringLiteral("list") : QStringLiteral("range");
+        return texts.first().contains(QLatin1String("3,4")) || texts.first().contains(QLatin1String("3&4"))
+                   ? QStringLiteral("list")
+                   : QStringLiteral("range");
     if (texts.size() == 2)
         return texts.at(0) == texts.at(1) ? QStringLiteral("list twice") : QStringLiteral("each");
     if (texts.size() == 4)
@@ -125,16 +187,29 @@ private slots:
 
         const MatrixCommandTexts saved = matrixSceneTexts(job, 2, 0);
         const MatrixCommandTexts recalled = matrixSceneTexts(job, 2, 1);
-        QCOMPARE(saved.texts.size(), recalled.texts.size());
-        QCOMPARE(saved.texts.isEmpty() ? QStringLiteral("none") : encodingName(int(saved.encoding)), scene);
+        QCOMPARE(saved.encoding, recalled.encoding);
+        QString sceneKind = QStringLiteral("none");
+        if (!saved.texts.isEmpty()) {
+            sceneKind = encodingName(int(saved.encoding));
+            if (saved.texts.size() != recalled.texts.size())
+                sceneKind += QStringLiteral(" save %1 recall %2").arg(saved.texts.size()).arg(recalled.texts.size());
+            else if (saved.texts.size() == 2)
+                sceneKind += QStringLiteral(" twice");
+        }
+        QCOMPARE(sceneKind, scene);
 
         const MatrixTourStep step = matrixTourStep(matrixTour(type, name, "01"), 2, 3, 4);
         QString stepKind = QStringLiteral("none");
-        if (step.hasTourCommand)
-            stepKind = encodingName(step.encoding) + (step.texts.size() == 4 ? QStringLiteral(" twice") : QString());
+        if (step.hasTourCommand) {
+            stepKind = encodingName(step.encoding);
+            if (step.texts.size() == 4)
+                stepKind += QStringLiteral(" twice");
+            else if (step.texts.size() == 1)
+                stepKind += QStringLiteral(" list");
+            else
+                QCOMPARE(step.texts.size(), 2);
+        }
         QCOMPARE(stepKind, tour);
-        if (step.hasTourCommand)
-            QCOMPARE(step.texts.size() % 2, 0);
     }
 
     // The families still to come give no entry for any of their names yet.
@@ -153,7 +228,7 @@ private slots:
                 ++names;
             }
         }
-        QCOMPARE(names, 167 - 29);
+        QCOMPARE(names, 167 - 29 - 60);
     }
 };
 
