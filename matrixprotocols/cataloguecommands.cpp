@@ -32,11 +32,11 @@ bool listOutputs(const QList<int> &outputs, QList<int> *listed, QString *refusal
     return true;
 }
 
-// Position of the last non-zero entry, -1 when there is none.
-int lastNonZero(const QList<int> &outputs)
+// Position of the last entry that gets a command, -1 when there is none.
+int lastCommandedOutput(const QList<int> &outputs)
 {
     for (int i = outputs.size() - 1; i >= 0; --i) {
-        if (outputs.at(i) != 0)
+        if (outputs.at(i) > 0)
             return i;
     }
     return -1;
@@ -81,10 +81,15 @@ MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name
 
     switch (row->outputs) {
     case OutputsForm::Each: {
-        const int last = lastNonZero(outputs);
+        const int last = lastCommandedOutput(outputs);
         for (int i = 0; i < outputs.size(); ++i) {
             if (outputs.at(i) == 0)
                 continue;
+            // Checked here as well as in the notation, since a hook may read it.
+            if (outputs.at(i) < 0) {
+                reportRefusedMatrixCommand(protocol, QStringLiteral("output %1 is below zero").arg(outputs.at(i)));
+                continue;
+            }
             values.out = outputs.at(i);
             values.lastOutput = i == last;
             append();

@@ -19,7 +19,7 @@ struct CommandValues
     QString idText; // the address as the operator typed it
     bool idIsText = false; // the protocol carries the address as typed: {id} inserts idText
     QList<int> outputs;    // the outputs a command lists: the non-zero entries, or a tour's range
-    bool lastOutput = false; // out is the last non-zero entry of the output list
+    bool lastOutput = false; // out is the last output of the list that gets a command
 };
 
 // A rendered command, or the reason it must not be sent.

@@ -26,10 +26,10 @@ MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int first
 
     // An own tour without a command of its own sends the switch command's texts.
     const TourCommand &own = row->tour;
-    const bool ownCommand = own.form == TourForm::Own && (own.command || own.hook);
+    const bool ownCommand = own.form == TourForm::Own && own.command;
     const MatrixEncoding encoding = own.form == TourForm::Own ? own.encoding : row->encoding;
     const char *notation = ownCommand ? own.command : row->command;
-    const CommandHook hook = ownCommand ? own.hook : row->hook;
+    const CommandHook hook = ownCommand ? nullptr : row->hook;
     step.hasTourCommand = true;
     step.encoding = int(encoding);
     step.link = matrixLinkCode(typeCode);

@@ -3,7 +3,7 @@
 namespace {
 
 using Family = const CatalogueFamily &(*)();
-const Family families[] = {dviSdiFamily, vgaFamily, videoFamily};
+const Family families[] = {dviSdiFamily, hdmiFamily, vgaFamily, videoFamily};
 
 template <class Row> bool matches(const Row &row, int typeCode, const QString &name)
 {

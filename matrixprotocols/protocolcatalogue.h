@@ -48,30 +48,28 @@ struct TourCommand
     int copies;              // texts added for each command built
     MatrixEncoding encoding; // Own only; the others take the switch command's
     const char *command;     // Own only; null: the switch command (and hook), sent in this encoding
-    CommandHook hook;        // Own only, used instead of command when set
 };
 
 constexpr TourCommand noTour()
 {
-    return {TourForm::None, 0, MatrixEncoding::Ascii, nullptr, nullptr};
+    return {TourForm::None, 0, MatrixEncoding::Ascii, nullptr};
 }
 constexpr TourCommand sameTour(int copies = 1)
 {
-    return {TourForm::Same, copies, MatrixEncoding::Ascii, nullptr, nullptr};
+    return {TourForm::Same, copies, MatrixEncoding::Ascii, nullptr};
 }
-constexpr TourCommand ownTour(MatrixEncoding encoding, const char *command, int copies = 1,
-                              CommandHook hook = nullptr)
+constexpr TourCommand ownTour(MatrixEncoding encoding, const char *command, int copies = 1)
 {
-    return {TourForm::Own, copies, encoding, command, hook};
+    return {TourForm::Own, copies, encoding, command};
 }
 // The switch command's texts, hook included, handed over in another encoding.
 constexpr TourCommand sameTextsTour(MatrixEncoding encoding)
 {
-    return {TourForm::Own, 1, encoding, nullptr, nullptr};
+    return {TourForm::Own, 1, encoding, nullptr};
 }
 constexpr TourCommand listTour(int copies = 1)
 {
-    return {TourForm::List, copies, MatrixEncoding::Ascii, nullptr, nullptr};
+    return {TourForm::List, copies, MatrixEncoding::Ascii, nullptr};
 }
 
 struct SwitchRow
@@ -114,6 +112,7 @@ struct CatalogueFamily
 // The families built so far; each new family file adds one here and to the
 // list in protocolcatalogue.cpp.
 const CatalogueFamily &dviSdiFamily();
+const CatalogueFamily &hdmiFamily();
 const CatalogueFamily &vgaFamily();
 const CatalogueFamily &videoFamily();
 

@@ -33,7 +33,7 @@ private slots:
         QTest::newRow("name of another type") << "DVI" << "CZ-VGA";
         QTest::newRow("unknown name") << "DVI" << "ANTAI2";
         QTest::newRow("empty name") << "DVI" << "";
-        QTest::newRow("family not built yet") << "HDMI" << "TK";
+        QTest::newRow("HDMI name in lower case") << "HDMI" << "tk";
     }
     // A build that finds nothing right after one that found something
     // leaves no texts behind.

@@ -8,7 +8,7 @@
 namespace {
 
 // The types whose protocols are all in the catalogue so far.
-const QStringList completeTypes = {"DVI", "SDI", "VGA", "VIDEO"};
+const QStringList completeTypes = {"DVI", "SDI", "HDMI", "VGA", "VIDEO"};
 
 // What each protocol of a complete type builds: its switch command for
 // outputs 3 and 4, its scene commands and its tour step for outputs 3 to 4.
@@ -49,6 +49,66 @@ const Kind kinds[] = {
     {"DVI", "SDVI0808", "hex each", "none", "hex"},
     {"DVI", "SISO", "hex each", "none", "hex"},
     {"DVI", "YJ", "ascii each", "ascii", "ascii"},
+    {"HDMI", "AD-T", "ascii list", "ascii", "ascii list"},
+    {"HDMI", "AE-T", "ascii range", "ascii", "none"},
+    {"HDMI", "ANTAI", "ascii each", "none", "ascii"},
+    {"HDMI", "ANTAI2", "ascii each", "hex", "ascii"},
+    {"HDMI", "BAK", "ascii each", "none", "ascii"},
+    {"HDMI", "BTRAN-888", "ascii each", "none", "ascii"},
+    {"HDMI", "BY-T", "ascii list", "ascii", "none"},
+    {"HDMI", "Cenview", "ascii each", "ascii", "none"},
+    {"HDMI", "CHUANGGAO", "ascii each", "ascii", "none"},
+    {"HDMI", "CHUANGGAO02", "ascii each", "ascii", "none"},
+    {"HDMI", "CR", "ascii each", "ascii", "none"},
+    {"HDMI", "CREATEK", "ascii each", "ascii", "ascii"},
+    {"HDMI", "CREATEK01", "ascii each", "ascii", "none"},
+    {"HDMI", "CZ-DVI", "ascii each", "ascii", "ascii"},
+    {"HDMI", "DZR", "ascii each", "hex", "none"},
+    {"HDMI", "DZR01", "ascii each", "ascii", "none"},
+    {"HDMI", "GZWC", "hex each", "hex", "none"},
+    {"HDMI", "HDMI-X", "ascii list twice", "ascii", "none"},
+    {"HDMI", "HDMI01", "hex each", "hex", "hex"},
+    {"HDMI", "HDMI02", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI03", "ascii each", "ascii save 1 recall 2", "ascii"},
+    {"HDMI", "HDMI04", "hex each", "none", "hex"},
+    {"HDMI", "HDMI05", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI06", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI07", "hex each", "none", "hex"},
+    {"HDMI", "HDMI08", "hex each", "none", "hex"},
+    {"HDMI", "HDMI09", "hex each", "none", "hex"},
+    {"HDMI", "HDMI10", "hex each", "none", "hex"},
+    {"HDMI", "HDMI11", "ascii each", "none", "ascii"},
+    {"HDMI", "HDMI12", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI13", "hex each", "none", "hex"},
+    {"HDMI", "HDMI14", "hex each", "hex", "hex"},
+    {"HDMI", "HDMI15", "hex each", "none", "hex"},
+    {"HDMI", "HDMI16", "ascii each", "none", "none"},
+    {"HDMI", "HDMI17", "ascii each", "hex", "none"},
+    {"HDMI", "HDMI18", "ascii each", "none", "none"},
+    {"HDMI", "HDMI4K", "ascii each", "ascii", "ascii"},
+    {"HDMI", "HDMI4K-T", "ascii list twice", "ascii twice", "ascii list"},
+    {"HDMI", "HT", "mixed each", "none", "none"},
+    {"HDMI", "IM88", "hex each", "hex", "hex"},
+    {"HDMI", "JC-DVI", "ascii each", "none", "ascii"},
+    {"HDMI", "JC-T", "ascii list", "ascii", "none"},
+    {"HDMI", "JVZHEN", "hex each", "none", "hex"},
+    {"HDMI", "K&F", "ascii list", "ascii", "none"},
+    {"HDMI", "K&H", "ascii list", "ascii", "none"},
+    {"HDMI", "KINGRODA", "hex each", "hex", "hex"},
+    {"HDMI", "KINGRODA01", "ascii each", "ascii", "none"},
+    {"HDMI", "KINGRODA02", "ascii each", "ascii", "none"},
+    {"HDMI", "LANMA", "hex each", "none", "hex"},
+    {"HDMI", "MAITUO", "ascii each", "none", "ascii"},
+    {"HDMI", "MTZN", "ascii each", "ascii", "none"},
+    {"HDMI", "ODT", "hex each", "none", "hex"},
+    {"HDMI", "PG_MUL", "hex each", "none", "hex"},
+    {"HDMI", "PX", "ascii each", "ascii", "none"},
+    {"HDMI", "QX", "ascii each twice", "ascii twice", "ascii"},
+    {"HDMI", "SDVI0808", "hex each", "none", "hex"},
+    {"HDMI", "SISO", "hex each", "hex", "hex"},
+    {"HDMI", "SVS", "ascii each", "ascii", "none"},
+    {"HDMI", "SX", "ascii each twice", "ascii", "ascii"},
+    {"HDMI", "TK", "ascii each", "none", "hex"},
     {"VGA", "AE-VGA", "ascii each", "ascii", "ascii"},
     {"VGA", "AE-VGA-T", "ascii range", "ascii", "none"}, // one command, as a range has
     {"VGA", "ANTAI", "ascii each", "none", "ascii"},
@@ -231,23 +291,20 @@ private slots:
         QCOMPARE(stepKind, tour);
     }
 
-    // The families still to come give no entry for any of their names yet.
-    void otherFamiliesHaveNoEntryYet()
+    // Every name the configuration window offers, in its order, finds an
+    // entry of its type that switches the input to the outputs.
+    void everyOfferedNameResolves()
     {
         int names = 0;
         for (const QString &type : matrixTypes()) {
-            if (completeTypes.contains(type))
-                continue;
+            QVERIFY(completeTypes.contains(type));
             for (const QString &name : builtInProtocolNames(type)) {
                 const MATRIXCONFIGDATA job = matrixJob(type, name, "01", 2);
-                QVERIFY2(matrixSwitchTexts(job, {3, 4}).texts.isEmpty(), qPrintable(type + ' ' + name));
-                QVERIFY(matrixSceneTexts(job, 2, 0).texts.isEmpty());
-                QVERIFY(matrixSceneTexts(job, 2, 1).texts.isEmpty());
-                QVERIFY(!matrixTourStep(matrixTour(type, name, "01"), 2, 3, 4).hasTourCommand);
+                QVERIFY2(!matrixSwitchTexts(job, {3, 4}).texts.isEmpty(), qPrintable(type + ' ' + name));
                 ++names;
             }
         }
-        QCOMPARE(names, 167 - 29 - 43 - 35);
+        QCOMPARE(names, 167);
     }
 };
 

@@ -1,6 +1,6 @@
-#include "cataloguetable.h"
+#include "cataloguevectors.h"
 
-using namespace CatalogueTable;
+using namespace CatalogueVectors;
 
 // Every VGA protocol: its switch commands, scene commands and tour step,
 // with bytes and checksums worked out by hand.
@@ -116,43 +116,43 @@ private slots:
     {
         sceneColumns();
         const char *V = "VGA";
-        asciiScene("AE-VGA save", V, "AE-VGA", "1", 5, 0, "1VSAVE5");
-        asciiScene("AE-VGA recall", V, "AE-VGA", "1", 5, 1, "1VRETU5");
-        asciiScene("AE-VGA-T save", V, "AE-VGA-T", "2", 12, 0, "2VSAVE12");
-        asciiScene("AE-VGA-T recall", V, "AE-VGA-T", "2", 12, 1, "2VRETU12");
-        asciiScene("ANTAI3 save", V, "ANTAI3", "1", 5, 0, "SAVE5");
-        asciiScene("ANTAI3 recall", V, "ANTAI3", "1", 5, 1, "CALL5");
-        hexScene("btran-888 save", V, "btran-888", "1", 5, 0, "F6011103000500", "F6 01 11 03 00 05 00");
-        hexScene("btran-888 recall", V, "btran-888", "1", 5, 1, "F6011503000500", "F6 01 15 03 00 05 00");
-        hexScene("btran-888 scene 10", V, "btran-888", "1", 10, 0, "F6011103000A00", "F6 01 11 03 00 0A 00");
-        noScene("btran-888 scene 256", V, "btran-888", 256, 1, "{scene:x2} is 256");
-        asciiScene("CHUANGGAO recall", V, "CHUANGGAO", "1", 5, 1, "<5,R>");
-        noScene("CHUANGGAO save", V, "CHUANGGAO", 5, 0, "no save command");
-        asciiScene("CREATEK save", V, "CREATEK", "", 5, 0, "Save5.");
-        asciiScene("CREATEK recall", V, "CREATEK", "", 5, 1, "Recall5.");
-        asciiScene("CREATEK01 save", V, "CREATEK01", "", 5, 0, "Save5");
-        asciiScene("CREATEK01 recall", V, "CREATEK01", "", 5, 1, "Recall5");
-        asciiScene("Flowvia save", V, "Flowvia", "1", 10, 0, "PA1SF0A00NT");
-        asciiScene("Flowvia recall", V, "Flowvia", "1", 10, 1, "PA1RF0A00NT");
-        hexScene("GZWC save", V, "GZWC", "", 10, 0, "FCFF5310FE", "FC FF 53 10 FE");
-        hexScene("GZWC recall", V, "GZWC", "", 10, 1, "FCFF4310FE", "FC FF 43 10 FE");
-        noScene("GZWC scene 100", V, "GZWC", 100, 0, "{scene:d2} is 100");
-        asciiScene("Samplex save", V, "Samplex", "1", 10, 0, "PA1SF1000NT");
-        asciiScene("Samplex recall", V, "Samplex", "1", 10, 1, "PA1RF1000NT");
+        asciiScene("AE-VGA save", V, "AE-VGA", "1", 5, 0, {"1VSAVE5"});
+        asciiScene("AE-VGA recall", V, "AE-VGA", "1", 5, 1, {"1VRETU5"});
+        asciiScene("AE-VGA-T save", V, "AE-VGA-T", "2", 12, 0, {"2VSAVE12"});
+        asciiScene("AE-VGA-T recall", V, "AE-VGA-T", "2", 12, 1, {"2VRETU12"});
+        asciiScene("ANTAI3 save", V, "ANTAI3", "1", 5, 0, {"SAVE5"});
+        asciiScene("ANTAI3 recall", V, "ANTAI3", "1", 5, 1, {"CALL5"});
+        hexScene("btran-888 save", V, "btran-888", "1", 5, 0, {"F6011103000500"}, {"F6 01 11 03 00 05 00"});
+        hexScene("btran-888 recall", V, "btran-888", "1", 5, 1, {"F6011503000500"}, {"F6 01 15 03 00 05 00"});
+        hexScene("btran-888 scene 10", V, "btran-888", "1", 10, 0, {"F6011103000A00"}, {"F6 01 11 03 00 0A 00"});
+        refusedScene("btran-888 scene 256", V, "btran-888", 256, 1, "{scene:x2} is 256");
+        asciiScene("CHUANGGAO recall", V, "CHUANGGAO", "1", 5, 1, {"<5,R>"});
+        refusedScene("CHUANGGAO save", V, "CHUANGGAO", 5, 0, "no save command");
+        asciiScene("CREATEK save", V, "CREATEK", "", 5, 0, {"Save5."});
+        asciiScene("CREATEK recall", V, "CREATEK", "", 5, 1, {"Recall5."});
+        asciiScene("CREATEK01 save", V, "CREATEK01", "", 5, 0, {"Save5"});
+        asciiScene("CREATEK01 recall", V, "CREATEK01", "", 5, 1, {"Recall5"});
+        asciiScene("Flowvia save", V, "Flowvia", "1", 10, 0, {"PA1SF0A00NT"});
+        asciiScene("Flowvia recall", V, "Flowvia", "1", 10, 1, {"PA1RF0A00NT"});
+        hexScene("GZWC save", V, "GZWC", "", 10, 0, {"FCFF5310FE"}, {"FC FF 53 10 FE"});
+        hexScene("GZWC recall", V, "GZWC", "", 10, 1, {"FCFF4310FE"}, {"FC FF 43 10 FE"});
+        refusedScene("GZWC scene 100", V, "GZWC", 100, 0, "{scene:d2} is 100");
+        asciiScene("Samplex save", V, "Samplex", "1", 10, 0, {"PA1SF1000NT"});
+        asciiScene("Samplex recall", V, "Samplex", "1", 10, 1, {"PA1RF1000NT"});
         // 96+01+11+03+00+05 = B0, and with 15 in place of 11: B4
-        hexScene("VGA01 save", V, "VGA01", "1", 5, 0, "960111030005B0", "96 01 11 03 00 05 B0");
-        hexScene("VGA01 recall", V, "VGA01", "1", 5, 1, "960115030005B4", "96 01 15 03 00 05 B4");
-        hexScene("VGA02 save", V, "VGA02", "1", 5, 0, "960111030005B0", "96 01 11 03 00 05 B0");
-        hexScene("VGA02 recall", V, "VGA02", "1", 5, 1, "960115030005B4", "96 01 15 03 00 05 B4");
-        hexScene("VGA06 save", V, "VGA06", "1", 5, 0, "06000605", "06 00 06 05");
-        hexScene("VGA06 recall", V, "VGA06", "1", 5, 1, "03000405", "03 00 04 05");
-        asciiScene("VMW-JCVGA save", V, "VMW-JCVGA", "1", 5, 0, "1PS5!");
-        asciiScene("VMW-JCVGA recall", V, "VMW-JCVGA", "1", 5, 1, "1PL5!");
-        hexScene("XM-VGA save", V, "XM-VGA", "1", 5, 0, "2A0501000021", "2A 05 01 00 00 21");
-        hexScene("XM-VGA recall", V, "XM-VGA", "1", 5, 1, "2A0502000021", "2A 05 02 00 00 21");
-        hexScene("YJ_VGA save", V, "YJ_VGA", "1", 5, 0, "C8A50101050055AA", "C8 A5 01 01 05 00 55 AA");
-        hexScene("YJ_VGA recall", V, "YJ_VGA", "1", 5, 1, "C8A50201050055AA", "C8 A5 02 01 05 00 55 AA");
-        noSceneCommands(V, {"ANTAI", "ANTAI2", "CK-VGA", "CZ-VGA", "LANMA", "MK", "ODT", "PC-VGA", "PEARMAIN",
+        hexScene("VGA01 save", V, "VGA01", "1", 5, 0, {"960111030005B0"}, {"96 01 11 03 00 05 B0"});
+        hexScene("VGA01 recall", V, "VGA01", "1", 5, 1, {"960115030005B4"}, {"96 01 15 03 00 05 B4"});
+        hexScene("VGA02 save", V, "VGA02", "1", 5, 0, {"960111030005B0"}, {"96 01 11 03 00 05 B0"});
+        hexScene("VGA02 recall", V, "VGA02", "1", 5, 1, {"960115030005B4"}, {"96 01 15 03 00 05 B4"});
+        hexScene("VGA06 save", V, "VGA06", "1", 5, 0, {"06000605"}, {"06 00 06 05"});
+        hexScene("VGA06 recall", V, "VGA06", "1", 5, 1, {"03000405"}, {"03 00 04 05"});
+        asciiScene("VMW-JCVGA save", V, "VMW-JCVGA", "1", 5, 0, {"1PS5!"});
+        asciiScene("VMW-JCVGA recall", V, "VMW-JCVGA", "1", 5, 1, {"1PL5!"});
+        hexScene("XM-VGA save", V, "XM-VGA", "1", 5, 0, {"2A0501000021"}, {"2A 05 01 00 00 21"});
+        hexScene("XM-VGA recall", V, "XM-VGA", "1", 5, 1, {"2A0502000021"}, {"2A 05 02 00 00 21"});
+        hexScene("YJ_VGA save", V, "YJ_VGA", "1", 5, 0, {"C8A50101050055AA"}, {"C8 A5 01 01 05 00 55 AA"});
+        hexScene("YJ_VGA recall", V, "YJ_VGA", "1", 5, 1, {"C8A50201050055AA"}, {"C8 A5 02 01 05 00 55 AA"});
+        noScene(V, {"ANTAI", "ANTAI2", "CK-VGA", "CZ-VGA", "LANMA", "MK", "ODT", "PC-VGA", "PEARMAIN",
                             "PG_MUL", "SISO", "SISO-02", "Triolion", "VGA03", "VGA04", "VGA05", "VGA07", "VGA08",
                             "VGA09", "VGA10", "VGA11", "VGA12", "VGA13", "VGA14", "VGA15-T", "VGA3", "WDK-VGA"});
     }
@@ -162,7 +162,7 @@ private slots:
     {
         tourColumns();
         const char *V = "VGA";
-        noTours(V, {"AE-VGA-T", "CREATEK01", "GZWC", "VGA15-T"});
+        noTour(V, {"AE-VGA-T", "CREATEK01", "GZWC", "VGA15-T"});
         tourStep("AE-VGA", V, "AE-VGA", "1", 2, 3, 4, {"1V02V03", "1V02V04"}, asciiCode);
         tourStep("ANTAI2", V, "ANTAI2", "", 2, 3, 3, {"2G3!"}, asciiCode);
         tourStep("btran-888", V, "btran-888", "1", 2, 3, 3, {"F6010106AF02010201B3"}, hexCode);

@@ -1,10 +1,10 @@
-#include "cataloguetable.h"
+#include "cataloguevectors.h"
 #include "protocolnames.h"
 #include "receivers.h"
 
 #include <QSignalSpy>
 
-using namespace CatalogueTable;
+using namespace CatalogueVectors;
 
 // Every VIDEO protocol: its switch commands, scene commands and tour step,
 // with bytes and checksums worked out by hand.
@@ -38,7 +38,7 @@ private slots:
         // 03+00+81+0C = 90, then the byte FF
         hexSwitch("AV03", V, "AV03", "1", 3, {12}, {"F80300810C000090FF"}, {"F8 03 00 81 0C 00 00 90 FF"});
         // byte 02, the characters 00F030C, byte 03
-        mixedSwitch("AV04", V, "AV04", "1", 3, {12}, {"0200F030C03"}, {"02 30 30 46 30 33 30 43 03"});
+        hexSwitch("AV04", V, "AV04", "1", 3, {12}, {"0200F030C03"}, {"02 30 30 46 30 33 30 43 03"});
         asciiSwitch("AV05", V, "AV05", "1", 3, {12}, {"*3V12#"});
         // in-1 0002 sent 02 00; BB+01+0B+02 = C9
         hexSwitch("AV06", V, "AV06", "1", 3, {12}, {"BB010B02000000C9"}, {"BB 01 0B 02 00 00 00 C9"});
@@ -76,10 +76,10 @@ private slots:
         asciiSwitch("flowvia", V, "flowvia", "1", 7, {12}, {"PA1SW0712NT"});
         asciiSwitch("flowvia other way", V, "flowvia", "1", 12, {7}, {"PA1SW1207NT"});
         // byte 01, the characters AS01V0B02T06, byte 04
-        mixedSwitch("GALAXY", V, "GALAXY", "1", 3, {12}, {"01AS01V0B02T0604"},
+        hexSwitch("GALAXY", V, "GALAXY", "1", 3, {12}, {"01AS01V0B02T0604"},
                     {"01 41 53 30 31 56 30 42 30 32 54 30 36 04"});
         // output 11 is out-1 10, written 0A here and 0a in a tour
-        mixedSwitch("GALAXY output 11", V, "GALAXY", "1", 1, {11}, {"01AS01V0A00T0604"},
+        hexSwitch("GALAXY output 11", V, "GALAXY", "1", 1, {11}, {"01AS01V0A00T0604"},
                     {"01 41 53 30 31 56 30 41 30 30 54 30 36 04"});
         asciiSwitch("Infinova", V, "Infinova", "1", 3, {12}, {"12Ma3#a"});
         asciiSwitch("empty output list", V, "ACV", "1", 3, {}, {});
@@ -151,19 +151,19 @@ private slots:
         sceneColumns();
         const char *V = "VIDEO";
         // 96+01+11+03+00+05 = B0, and with 15 in place of 11: B4
-        hexScene("AV01 save", V, "AV01", "1", 5, 0, "960111030005B0", "96 01 11 03 00 05 B0");
-        hexScene("AV01 recall", V, "AV01", "1", 5, 1, "960115030005B4", "96 01 15 03 00 05 B4");
-        noScene("AV01 scene 256", V, "AV01", 256, 0, "{scene:x2} is 256");
-        asciiScene("flowvia save", V, "flowvia", "1", 5, 0, "PA1SF0500NT");
-        asciiScene("flowvia recall", V, "flowvia", "1", 12, 1, "PA1RF0C00NT");
-        asciiScene("samplex save", V, "samplex", "1", 5, 0, "PA1SF0500NT");
-        asciiScene("samplex recall", V, "samplex", "1", 5, 1, "PA1RF0500NT");
-        asciiScene("samplex scene 12", V, "samplex", "1", 12, 0, "PA1SF0C00NT");
-        asciiScene("VMW-JCAV save", V, "VMW-JCAV", "1", 5, 0, "1PS5!");
-        asciiScene("VMW-JCAV recall", V, "VMW-JCAV", "1", 5, 1, "1PL5!");
-        hexScene("XM-AV save", V, "XM-AV", "1", 5, 0, "2A0501000021", "2A 05 01 00 00 21");
-        hexScene("XM-AV recall", V, "XM-AV", "1", 5, 1, "2A0502000021", "2A 05 02 00 00 21");
-        noSceneCommands(V, {"ACV", "AE", "ANTAI", "ANTAI2", "AV02", "AV03", "AV04", "AV05", "AV06", "AV07", "AV08",
+        hexScene("AV01 save", V, "AV01", "1", 5, 0, {"960111030005B0"}, {"96 01 11 03 00 05 B0"});
+        hexScene("AV01 recall", V, "AV01", "1", 5, 1, {"960115030005B4"}, {"96 01 15 03 00 05 B4"});
+        refusedScene("AV01 scene 256", V, "AV01", 256, 0, "{scene:x2} is 256");
+        asciiScene("flowvia save", V, "flowvia", "1", 5, 0, {"PA1SF0500NT"});
+        asciiScene("flowvia recall", V, "flowvia", "1", 12, 1, {"PA1RF0C00NT"});
+        asciiScene("samplex save", V, "samplex", "1", 5, 0, {"PA1SF0500NT"});
+        asciiScene("samplex recall", V, "samplex", "1", 5, 1, {"PA1RF0500NT"});
+        asciiScene("samplex scene 12", V, "samplex", "1", 12, 0, {"PA1SF0C00NT"});
+        asciiScene("VMW-JCAV save", V, "VMW-JCAV", "1", 5, 0, {"1PS5!"});
+        asciiScene("VMW-JCAV recall", V, "VMW-JCAV", "1", 5, 1, {"1PL5!"});
+        hexScene("XM-AV save", V, "XM-AV", "1", 5, 0, {"2A0501000021"}, {"2A 05 01 00 00 21"});
+        hexScene("XM-AV recall", V, "XM-AV", "1", 5, 1, {"2A0502000021"}, {"2A 05 02 00 00 21"});
+        noScene(V, {"ACV", "AE", "ANTAI", "ANTAI2", "AV02", "AV03", "AV04", "AV05", "AV06", "AV07", "AV08",
                             "AV09", "AV10", "BAXALL", "BTRAN-888", "CREATEK", "CZ-AV", "GALAXY", "Infinova", "LANMA",
                             "ODT", "pangu", "PEARMAIN", "PEARMAIN2", "PELCO", "PG_MUL", "shenshiyin", "SISO",
                             "TIANDY", "VINET"});
@@ -174,7 +174,7 @@ private slots:
     {
         tourColumns();
         const char *V = "VIDEO";
-        noTours(V, {"AV10", "SISO"});
+        noTour(V, {"AV10", "SISO"});
         tourStep("ACV", V, "ACV", "1", 3, 12, 12, {"F403210C000030"}, hexCode);
         tourStep("AE", V, "AE", "1", 3, 12, 12, {"A50300810C000191"}, hexCode);
         // the letters of the values in lower case

@@ -1,21 +1,23 @@
-#ifndef CATALOGUETABLE_H
-#define CATALOGUETABLE_H
+#ifndef CATALOGUEVECTORS_H
+#define CATALOGUEVECTORS_H
 
-// Table rows for the catalogue suites: each row names a protocol, the values
-// of one job and the texts and frames worked out by hand; the checks build
-// the job on a link object and compare texts, frames and the reasons given
-// for commands left out.
+// Tables of expected commands for the catalogue's protocols, checked through
+// the builders the main window uses: switch and scene commands on a link
+// object, tour steps as the tour worker builds them.
 
 #include "communication.h"
 #include "globalobject.h"
+#include "hexcodec.h"
 #include "matrixjobrecords.h"
 #include "matrixtestsupport.h"
 #include "matrixtour.h"
 
 #include <QtTest>
 
-namespace CatalogueTable {
+namespace CatalogueVectors {
 
+// Switch commands: the texts left for the log, the frames and a word of each
+// reason given for a command left out, in order.
 inline void switchColumns()
 {
     QTest::addColumn<QString>("type");
@@ -25,37 +27,27 @@ inline void switchColumns()
     QTest::addColumn<QList<int>>("outputs");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::addColumn<QStringList>("refusals"); // a word of each reason given, in order
+    QTest::addColumn<QStringList>("refusals");
 }
 
 inline void asciiSwitch(const char *tag, const char *type, const char *protocol, const char *address, int input,
                         const QList<int> &outputs, const QStringList &texts, const QStringList &refusals = {})
 {
-    QTest::newRow(tag) << type << protocol << address << input << outputs << texts << asciiFrames(texts)
-                       << refusals;
+    QTest::newRow(tag) << type << protocol << address << input << outputs << texts << asciiFrames(texts) << refusals;
 }
 
 inline void hexSwitch(const char *tag, const char *type, const char *protocol, const char *address, int input,
                       const QList<int> &outputs, const QStringList &texts, std::initializer_list<const char *> bytes,
                       const QStringList &refusals = {})
 {
-    QTest::newRow(tag) << type << protocol << address << input << outputs << texts << hexFrames(bytes)
-                       << refusals;
+    QTest::newRow(tag) << type << protocol << address << input << outputs << texts << hexFrames(bytes) << refusals;
 }
 
-// Mixed frames: the bytes written out in full, as hex pairs.
-inline void mixedSwitch(const char *tag, const char *type, const char *protocol, const char *address, int input,
-                        const QList<int> &outputs, const QStringList &texts,
-                        std::initializer_list<const char *> bytes, const QStringList &refusals = {})
+inline void checkRefusals(const RefusalLog &log, const QStringList &refusals)
 {
-    hexSwitch(tag, type, protocol, address, input, outputs, texts, bytes, refusals);
-}
-
-inline void checkRefusals(const QStringList &given, const QStringList &expected)
-{
-    QCOMPARE(given.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(given.at(i).contains(expected.at(i)), qPrintable(given.at(i)));
+    QCOMPARE(log.refusals.size(), refusals.size());
+    for (int i = 0; i < refusals.size(); ++i)
+        QVERIFY2(log.refusals.at(i).contains(refusals.at(i)), qPrintable(log.refusals.at(i)));
 }
 
 inline void checkSwitch()
@@ -76,9 +68,10 @@ inline void checkSwitch()
     const QList<QByteArray> built = link.buildMatrixCommand(matrixJob(type, protocol, address, input));
     QCOMPARE(link.matrixTextList, texts);
     QCOMPARE(built, frames);
-    checkRefusals(log.refusals, refusals);
+    checkRefusals(log, refusals);
 }
 
+// Scene commands: mode 0 saves, 1 recalls.
 inline void sceneColumns()
 {
     QTest::addColumn<QString>("type");
@@ -92,35 +85,41 @@ inline void sceneColumns()
 }
 
 inline void asciiScene(const char *tag, const char *type, const char *protocol, const char *address, int scene,
-                       int mode, const QString &text)
+                       int mode, const QStringList &texts)
 {
-    QTest::newRow(tag) << type << protocol << address << scene << mode << QStringList{text} << asciiFrames({text})
+    QTest::newRow(tag) << type << protocol << address << scene << mode << texts << asciiFrames(texts)
                        << QStringList();
 }
 
+inline void hexScene(const char *tag, const char *type, const char *protocol, int scene, int mode,
+                     const QStringList &texts, std::initializer_list<const char *> bytes)
+{
+    QTest::newRow(tag) << type << protocol << "" << scene << mode << texts << hexFrames(bytes) << QStringList();
+}
+
+// The same for a protocol that carries the device address.
 inline void hexScene(const char *tag, const char *type, const char *protocol, const char *address, int scene,
-                     int mode, const QString &text, const char *bytes)
+                     int mode, const QStringList &texts, std::initializer_list<const char *> bytes)
 {
-    QTest::newRow(tag) << type << protocol << address << scene << mode << QStringList{text} << hexFrames({bytes})
+    QTest::newRow(tag) << type << protocol << address << scene << mode << texts << hexFrames(bytes)
                        << QStringList();
 }
 
-// No frame; refusal is a word of the reason given, or empty when the
-// protocol simply has no such command.
-inline void noScene(const char *tag, const char *type, const char *protocol, int scene, int mode,
-                    const char *refusal = nullptr)
+// No frame, and the reason in the debug output.
+inline void refusedScene(const char *tag, const char *type, const char *protocol, int scene, int mode,
+                         const char *reason)
 {
-    QTest::newRow(tag) << type << protocol << "1" << scene << mode << QStringList() << QList<QByteArray>()
-                       << (refusal ? QStringList{refusal} : QStringList());
+    QTest::newRow(tag) << type << protocol << "" << scene << mode << QStringList() << QList<QByteArray>()
+                       << QStringList{reason};
 }
 
-// Both directions of every protocol named give no scene command.
-inline void noSceneCommands(const char *type, std::initializer_list<const char *> protocols)
+// Protocols without scene commands build nothing in either direction.
+inline void noScene(const char *type, std::initializer_list<const char *> protocols)
 {
-    for (const char *protocol : protocols) {
+    for (const char *name : protocols) {
         for (int mode : {0, 1})
-            QTest::addRow("%s has none, mode %d", protocol, mode)
-                << type << protocol << "1" << 1 << mode << QStringList() << QList<QByteArray>() << QStringList();
+            QTest::addRow("%s none, mode %d", name, mode)
+                << type << name << "1" << 1 << mode << QStringList() << QList<QByteArray>() << QStringList();
     }
 }
 
@@ -141,9 +140,10 @@ inline void checkScene()
     const QList<QByteArray> built = link.buildPlanCommand(matrixJob(type, protocol, address, 0), scene, mode);
     QCOMPARE(link.matrixTextList, texts);
     QCOMPARE(built, frames);
-    checkRefusals(log.refusals, refusals);
+    checkRefusals(log, refusals);
 }
 
+// Tour steps: one input over a range of outputs.
 inline void tourColumns()
 {
     QTest::addColumn<QString>("type");
@@ -155,6 +155,7 @@ inline void tourColumns()
     QTest::addColumn<bool>("hasTour");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("link");
     QTest::addColumn<QStringList>("refusals");
 }
 
@@ -165,18 +166,18 @@ constexpr int mixedCode = 2;
 inline void tourStep(const char *tag, const char *type, const char *protocol, const char *address, int input,
                      int first, int last, const QStringList &texts, int encoding, const QStringList &refusals = {})
 {
-    QTest::newRow(tag) << type << protocol << address << input << first << last << true << texts << encoding
+    const int link = QLatin1String(type) == QLatin1String("VIDEO") ? 1 : 0;
+    QTest::newRow(tag) << type << protocol << address << input << first << last << true << texts << encoding << link
                        << refusals;
 }
 
-inline void noTours(const char *type, std::initializer_list<const char *> protocols)
+inline void noTour(const char *type, std::initializer_list<const char *> protocols)
 {
-    for (const char *protocol : protocols)
-        QTest::addRow("%s has none", protocol)
-            << type << protocol << "01" << 2 << 1 << 2 << false << QStringList() << 0 << QStringList();
+    for (const char *name : protocols)
+        QTest::addRow("%s has none", name) << type << name << "01" << 2 << 1 << 2 << false << QStringList() << 0
+                                           << 0 << QStringList();
 }
 
-// The tour's link code is its type's: 1 for VIDEO, 0 for the others.
 inline void checkTour()
 {
     QFETCH(QString, type);
@@ -188,6 +189,7 @@ inline void checkTour()
     QFETCH(bool, hasTour);
     QFETCH(QStringList, texts);
     QFETCH(int, encoding);
+    QFETCH(int, link);
     QFETCH(QStringList, refusals);
 
     RefusalLog log;
@@ -196,11 +198,11 @@ inline void checkTour()
     QCOMPARE(step.texts, texts);
     if (hasTour) {
         QCOMPARE(step.encoding, encoding);
-        QCOMPARE(step.link, type == QLatin1String("VIDEO") ? 1 : 0);
+        QCOMPARE(step.link, link);
     }
-    checkRefusals(log.refusals, refusals);
+    checkRefusals(log, refusals);
 }
 
-} // namespace CatalogueTable
+} // namespace CatalogueVectors
 
-#endif // CATALOGUETABLE_H
+#endif // CATALOGUEVECTORS_H
