@@ -17,12 +17,14 @@ constexpr AddressForm Typed = AddressForm::Text;
 
 const char pearmainCommand[] = R"("F6" {id:x2} "00" {out:x2} "00" {in:x2} "1F")";
 
-// The matrix reads the byte before the input as hundreds of inputs, which
-// no input of 100 or more fills with a route it would take.
+// The matrix takes inputs 1 to 99 in this command, with 00 in the byte
+// before the input; no way of filling that byte is known to name a larger
+// input, so such a switch is left out rather than sent to a wrong route.
 RenderedCommands pearmainSwitch(const CommandValues &values)
 {
     if (values.in >= 100)
-        return RenderedCommand{QString(), QStringLiteral("input %1 is over 99, which the matrix cannot be sent").arg(values.in)};
+        return RenderedCommand{QString(),
+                               QStringLiteral("input %1 is 100 or more, which names no input").arg(values.in)};
     return renderCommand(pearmainCommand, values, Hex);
 }
 
