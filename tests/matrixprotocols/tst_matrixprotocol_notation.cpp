@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("offset overflows") << "{id+9223372036854775807}" << ascii << "" << "leaves the range";
         QTest::newRow("offset underflows") << "{in-9223372036854775807-9}" << ascii << "" << "leaves the range";
         QTest::newRow("offset beyond 64 bits") << "{in+99999999999999999999}" << ascii << "" << "unreadable";
+        // 300 is 012C, written low byte first
+        QTest::newRow("x4le low byte first") << "{id:x4le}" << hex << "2C01" << "";
+        QTest::newRow("x4le of 10") << "{out:x4le}" << ascii << "0A00" << "";
+        QTest::newRow("x4le over FFFF") << "{id+65236:x4le}" << ascii << "" << "is 65536, more than its form holds";
+        // 01+02+FF = 102, kept to 02; 02^4D = 4F
+        QTest::newRow("sum^4D") << "\"0102FF\" {sum^4D}" << hex << "0102FF4F" << "";
         QTest::newRow("mixed head and tail") << "\"02\" \"SW\" {in} \"03\"" << mixed << "02SW703" << "";
 
         QTest::newRow("below zero") << "{in-8}" << ascii << "" << "is -1, below zero";
