@@ -68,18 +68,23 @@ void appendMatrixCommand(QStringList *texts, const char *notation, CommandHook h
 MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name, const QString &addressText,
                                         int input, const QList<int> &outputs)
 {
-    MatrixCommandTexts result;
     const SwitchRow *row = findSwitchRow(HexCodec::matrixTypeCode(type), name);
     if (!row)
-        return result;
-    result.encoding = row->encoding;
-    const QString protocol = protocolLabel(type, name);
-    CommandValues values = switchRowValues(*row, addressText, input);
+        return MatrixCommandTexts();
+    return switchRowTexts(*row, protocolLabel(type, name), addressText, input, outputs);
+}
+
+MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol, const QString &addressText,
+                                  int input, const QList<int> &outputs)
+{
+    MatrixCommandTexts result;
+    result.encoding = row.encoding;
+    CommandValues values = switchRowValues(row, addressText, input);
     const auto append = [&] {
-        appendMatrixCommand(&result.texts, row->command, row->hook, values, row->encoding, row->copies, protocol);
+        appendMatrixCommand(&result.texts, row.command, row.hook, values, row.encoding, row.copies, protocol);
     };
 
-    switch (row->outputs) {
+    switch (row.outputs) {
     case OutputsForm::Each: {
         const int last = lastCommandedOutput(outputs);
         for (int i = 0; i < outputs.size(); ++i) {
@@ -124,22 +129,27 @@ MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name
 MatrixCommandTexts catalogueSceneTexts(const QString &type, const QString &name, const QString &addressText,
                                        int scene, int mode)
 {
-    MatrixCommandTexts result;
     const SceneRow *row = findSceneRow(HexCodec::matrixTypeCode(type), name);
     if (!row)
-        return result;
-    result.encoding = row->encoding;
-    CommandValues values = addressValues(row->address, addressText);
+        return MatrixCommandTexts();
+    return sceneRowTexts(*row, protocolLabel(type, name), addressText, scene, mode);
+}
+
+MatrixCommandTexts sceneRowTexts(const SceneRow &row, const QString &protocol, const QString &addressText, int scene,
+                                 int mode)
+{
+    MatrixCommandTexts result;
+    result.encoding = row.encoding;
+    CommandValues values = addressValues(row.address, addressText);
     values.scene = scene;
     const bool save = mode == 0;
-    const char *notation = save ? row->save : row->recall;
-    const CommandHook hook = save ? row->saveHook : row->recallHook;
-    const QString protocol = protocolLabel(type, name);
+    const char *notation = save ? row.save : row.recall;
+    const CommandHook hook = save ? row.saveHook : row.recallHook;
     if (!notation && !hook) {
         reportRefusedMatrixCommand(protocol, save ? QStringLiteral("it has no save command")
                                                   : QStringLiteral("it has no recall command"));
         return result;
     }
-    appendMatrixCommand(&result.texts, notation, hook, values, row->encoding, row->copies, protocol);
+    appendMatrixCommand(&result.texts, notation, hook, values, row.encoding, row.copies, protocol);
     return result;
 }

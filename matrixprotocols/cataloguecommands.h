@@ -18,6 +18,13 @@ MatrixCommandTexts catalogueSwitchTexts(const QString &type, const QString &name
 MatrixCommandTexts catalogueSceneTexts(const QString &type, const QString &name, const QString &addressText,
                                        int scene, int mode);
 
+// The same for one row, whatever catalogue holds it; the protocol names the
+// row in the debug output.
+MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol, const QString &addressText,
+                                  int input, const QList<int> &outputs);
+MatrixCommandTexts sceneRowTexts(const SceneRow &row, const QString &protocol, const QString &addressText, int scene,
+                                 int mode);
+
 // The values a switch row's commands start from, before outputs are set.
 CommandValues switchRowValues(const SwitchRow &row, const QString &addressText, int input);
 

@@ -180,7 +180,8 @@ private slots:
         tourStep("DVI06", D, "DVI06", "1", 2, 3, 4, {"A5000101030202AE", "A5000101040202AF"}, hex);
         tourStep("DVI07 once", D, "DVI07", "", 3, 1, 1, {"3X1."}, ascii);
         tourStep("DVI08 as hex", D, "DVI08", "", 1, 2, 2, {"AA000312FF"}, hex);
-        tourStep("DVI08 output 10 left out", D, "DVI08", "", 1, 9, 10, {"AA000319FF"}, hex, {"not whole hexadecimal pairs"});
+        tourStep("DVI08 output 10 left out", D, "DVI08", "", 1, 9, 10, {"AA000319FF"}, hex,
+            {"not whole hexadecimal pairs"});
         tourStep("JC-DVI", D, "JC-DVI", "01", 2, 3, 3, {"013(2!"}, ascii);
         tourStep("LANMA", D, "LANMA", "1", 2, 3, 3, {"FF01050203AA"}, hex);
         tourStep("PG_MUL", D, "PG_MUL", "1", 2, 3, 3, {"BA010104A5020168"}, hex);

@@ -70,15 +70,20 @@ private slots:
         // FF+22+FF = 220, kept to 20
         hexSwitch("HDMI09 sum carries", H, "HDMI09", "", 255, {255}, {"F300FF22FF000020"}, {"F3 00 FF 22 FF 00 00 20"});
         // cir 0 and the character 1+47 = 30 ("0")
-        hexSwitch("HDMI10 input 1 output 1", H, "HDMI10", "", 1, {1}, {"6369722030300D0A"}, {"63 69 72 20 30 30 0D 0A"});
+        hexSwitch("HDMI10 input 1 output 1", H, "HDMI10", "", 1, {1}, {"6369722030300D0A"},
+            {"63 69 72 20 30 30 0D 0A"});
         // 2+55 = 39 ("9")
-        hexSwitch("HDMI10 input 2 output 2", H, "HDMI10", "", 2, {2}, {"6369722030390D0A"}, {"63 69 72 20 30 39 0D 0A"});
+        hexSwitch("HDMI10 input 2 output 2", H, "HDMI10", "", 2, {2}, {"6369722030390D0A"},
+            {"63 69 72 20 30 39 0D 0A"});
         // 3+94 = 61 ("a")
-        hexSwitch("HDMI10 input 3 output 2", H, "HDMI10", "", 3, {2}, {"6369722030610D0A"}, {"63 69 72 20 30 61 0D 0A"});
+        hexSwitch("HDMI10 input 3 output 2", H, "HDMI10", "", 3, {2}, {"6369722030610D0A"},
+            {"63 69 72 20 30 61 0D 0A"});
         // cir 1 and 3+94 = 61
-        hexSwitch("HDMI10 input 3 output 4", H, "HDMI10", "", 3, {4}, {"6369722031610D0A"}, {"63 69 72 20 31 61 0D 0A"});
+        hexSwitch("HDMI10 input 3 output 4", H, "HDMI10", "", 3, {4}, {"6369722031610D0A"},
+            {"63 69 72 20 31 61 0D 0A"});
         // 8+47 = 37 ("7"); 8+94 = 66 ("f")
-        hexSwitch("HDMI10 input 8 outputs 3 and 4", H, "HDMI10", "", 8, {3, 4}, {"6369722031370D0A", "6369722031660D0A"},
+        hexSwitch("HDMI10 input 8 outputs 3 and 4", H, "HDMI10", "", 8, {3, 4},
+            {"6369722031370D0A", "6369722031660D0A"},
                   {"63 69 72 20 31 37 0D 0A", "63 69 72 20 31 66 0D 0A"});
         // 1+55 = 38 ("8"), then output 5 sends its eight zero bytes
         hexSwitch("HDMI10 outputs 4 and 5", H, "HDMI10", "", 1, {4, 5}, {"6369722031380D0A", "0000000000000000"},
