@@ -109,7 +109,7 @@ struct CatalogueFamily
     int sceneCount;
 };
 
-// The families built so far; each new family file adds one here and to the
+// The families of rows; each family file adds one here and to the
 // list in protocolcatalogue.cpp.
 const CatalogueFamily &dviSdiFamily();
 const CatalogueFamily &hdmiFamily();

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The types whose protocols are all in the catalogue so far.
+// The matrix types; every protocol of each is in the catalogue.
 const QStringList completeTypes = {"DVI", "SDI", "HDMI", "VGA", "VIDEO"};
 
 // What each protocol of a complete type builds: its switch command for
