@@ -24,6 +24,14 @@ class TestMediaMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // The tool windows outlive their main window; none stays shown for the next test.
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+    }
+
     // The tool buttons show the timing and caption windows centred over the
     // main window; the play and remote windows come from their show slots.
     void showSlotsCentreTheWindows()
