@@ -4,6 +4,7 @@
 #include "toolwindowcheck.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -124,6 +125,35 @@ private slots:
         QVERIFY(clock.elapsed() >= 48);
         QCOMPARE(reports, QStringList{"C61111EB21BB"});
         QCOMPARE(written, QList<bool>{false});
+    }
+
+    // In network mode the keys still wait 50 ms, not the main window's 200.
+    void networkModeWaitsFiftyMs()
+    {
+        ProcessorOverTcp processor;
+        QVERIFY(processor.opened);
+        RemoteControlWindows window;
+        window.show();
+        QElapsedTimer clock;
+        clock.start();
+        clickChild(&window, "up_btn");
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= 48 && elapsed < 180, qPrintable(QString::number(elapsed)));
+    }
+
+    // The skin hooks of the remote's keys.
+    void remoteKeyProperties()
+    {
+        RemoteControlWindows window;
+        const QList<QPushButton *> keys = window.findChild<QWidget *>("widget_main")->findChildren<QPushButton *>();
+        QCOMPARE(keys.size(), 15);
+        for (QPushButton *key : keys) {
+            const char *property = key->objectName() == "off_btn"  ? "remoteoff"
+                                   : key->objectName() == "on_btn" ? "remoteon"
+                                                                   : "remotebtn";
+            QVERIFY2(key->property(property).toBool(), qPrintable(key->objectName()));
+            QCOMPARE(key->size(), QSize(65, 25));
+        }
     }
 
     // The radio buttons of one group exclude each other and start unchecked.
