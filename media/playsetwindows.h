@@ -1,6 +1,8 @@
 #ifndef PLAYSETWINDOWS_H
 #define PLAYSETWINDOWS_H
 
+#include "keypanel.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -15,11 +17,15 @@ public:
     explicit PlaySetWindows(QWidget *parent = nullptr);
     ~PlaySetWindows() override;
 
+public slots:
+    void sendInstructionOperation();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     Ui::PlaySetWindows *ui;
+    KeyPanel keyPanel;
 };
 
 #endif // PLAYSETWINDOWS_H

@@ -127,6 +127,46 @@
         <source>Subtitle settings</source>
         <translation>字幕設置</translation>
     </message>
+    <message>
+        <source>Please enter caption text here</source>
+        <translation>請在此處輸入字幕文本</translation>
+    </message>
+    <message>
+        <source>Font settings</source>
+        <translation>字體</translation>
+    </message>
+    <message>
+        <source>font color</source>
+        <translation>字體顏色</translation>
+    </message>
+    <message>
+        <source>Rolling interval</source>
+        <translation>滾動時隔</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景顏色設置</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增字幕</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>JoinSettingWindows</name>
@@ -484,6 +524,158 @@
         <source>Multi-Media</source>
         <translation>播放設置</translation>
     </message>
+    <message>
+        <source>Multimedia playback options</source>
+        <translation>多媒體播放選擇</translation>
+    </message>
+    <message>
+        <source>Automatic cycle</source>
+        <translation>開機自動循環</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>開機手動選擇</translation>
+    </message>
+    <message>
+        <source>Selection of boot playback mode</source>
+        <translation>開機播放模式選擇</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Boot video playback selection(sec)</source>
+        <translation>開機視頻播放選擇(秒)</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>Picture angle selection(deg)</source>
+        <translation>圖片角度選擇(度)</translation>
+    </message>
+    <message>
+        <source>Picture playback special effects selection</source>
+        <translation>圖片播放特效選擇</translation>
+    </message>
+    <message>
+        <source>NO.1</source>
+        <translation>特效1</translation>
+    </message>
+    <message>
+        <source>NO.2</source>
+        <translation>特效2</translation>
+    </message>
+    <message>
+        <source>NO.3</source>
+        <translation>特效3</translation>
+    </message>
+    <message>
+        <source>NO.4</source>
+        <translation>特效4</translation>
+    </message>
+    <message>
+        <source>NO.5</source>
+        <translation>特效5</translation>
+    </message>
+    <message>
+        <source>NO.6</source>
+        <translation>特效6</translation>
+    </message>
+    <message>
+        <source>NO.7</source>
+        <translation>特效7</translation>
+    </message>
+    <message>
+        <source>NO.8</source>
+        <translation>特效8</translation>
+    </message>
+    <message>
+        <source>NO.9</source>
+        <translation>特效9</translation>
+    </message>
+    <message>
+        <source>NO.10</source>
+        <translation>特效10</translation>
+    </message>
+    <message>
+        <source>NO.11</source>
+        <translation>特效11</translation>
+    </message>
+    <message>
+        <source>NO.12</source>
+        <translation>特效12</translation>
+    </message>
+    <message>
+        <source>NO.13</source>
+        <translation>特效13</translation>
+    </message>
+    <message>
+        <source>NO.14</source>
+        <translation>特效14</translation>
+    </message>
+    <message>
+        <source>NO.15</source>
+        <translation>特效15</translation>
+    </message>
+    <message>
+        <source>NO.16</source>
+        <translation>特效16</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Master keyboard</source>
+        <translation>主控鍵盤</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>上一</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一</translation>
+    </message>
 </context>
 <context>
     <name>PortSettingWindows</name>
@@ -545,6 +737,66 @@
     <message>
         <source>Virtual remote</source>
         <translation>虛擬遙控</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>信源</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>菜單</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>上一</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1226,46 @@
     <message>
         <source>Timing settings</source>
         <translation>定時設置</translation>
+    </message>
+    <message>
+        <source>Repeat type</source>
+        <translation>重複類型</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>每天重複</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>單次不重複</translation>
+    </message>
+    <message>
+        <source>Starting time</source>
+        <translation>開機時間</translation>
+    </message>
+    <message>
+        <source>Off time</source>
+        <translation>關機時間</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>開/關</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 </TS>

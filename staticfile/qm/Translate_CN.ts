@@ -127,6 +127,46 @@
         <source>Subtitle settings</source>
         <translation>字幕设置</translation>
     </message>
+    <message>
+        <source>Please enter caption text here</source>
+        <translation>请在此处输入字幕文本</translation>
+    </message>
+    <message>
+        <source>Font settings</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>font color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Rolling interval</source>
+        <translation>滚动时隔</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景颜色设置</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增字幕</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>JoinSettingWindows</name>
@@ -484,6 +524,158 @@
         <source>Multi-Media</source>
         <translation>播放设置</translation>
     </message>
+    <message>
+        <source>Multimedia playback options</source>
+        <translation>多媒体播放选择</translation>
+    </message>
+    <message>
+        <source>Automatic cycle</source>
+        <translation>开机自动循环</translation>
+    </message>
+    <message>
+        <source>Manual selection</source>
+        <translation>开机手动选择</translation>
+    </message>
+    <message>
+        <source>Selection of boot playback mode</source>
+        <translation>开机播放模式选择</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Boot video playback selection(sec)</source>
+        <translation>开机视频播放选择(秒)</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>Picture angle selection(deg)</source>
+        <translation>图片角度选择(度)</translation>
+    </message>
+    <message>
+        <source>Picture playback special effects selection</source>
+        <translation>图片播放特效选择</translation>
+    </message>
+    <message>
+        <source>NO.1</source>
+        <translation>特效1</translation>
+    </message>
+    <message>
+        <source>NO.2</source>
+        <translation>特效2</translation>
+    </message>
+    <message>
+        <source>NO.3</source>
+        <translation>特效3</translation>
+    </message>
+    <message>
+        <source>NO.4</source>
+        <translation>特效4</translation>
+    </message>
+    <message>
+        <source>NO.5</source>
+        <translation>特效5</translation>
+    </message>
+    <message>
+        <source>NO.6</source>
+        <translation>特效6</translation>
+    </message>
+    <message>
+        <source>NO.7</source>
+        <translation>特效7</translation>
+    </message>
+    <message>
+        <source>NO.8</source>
+        <translation>特效8</translation>
+    </message>
+    <message>
+        <source>NO.9</source>
+        <translation>特效9</translation>
+    </message>
+    <message>
+        <source>NO.10</source>
+        <translation>特效10</translation>
+    </message>
+    <message>
+        <source>NO.11</source>
+        <translation>特效11</translation>
+    </message>
+    <message>
+        <source>NO.12</source>
+        <translation>特效12</translation>
+    </message>
+    <message>
+        <source>NO.13</source>
+        <translation>特效13</translation>
+    </message>
+    <message>
+        <source>NO.14</source>
+        <translation>特效14</translation>
+    </message>
+    <message>
+        <source>NO.15</source>
+        <translation>特效15</translation>
+    </message>
+    <message>
+        <source>NO.16</source>
+        <translation>特效16</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Master keyboard</source>
+        <translation>主控键盘</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>上一</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一</translation>
+    </message>
 </context>
 <context>
     <name>PortSettingWindows</name>
@@ -545,6 +737,66 @@
     <message>
         <source>Virtual remote</source>
         <translation>虚拟遥控</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>信源</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>上一</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1226,46 @@
     <message>
         <source>Timing settings</source>
         <translation>定时设置</translation>
+    </message>
+    <message>
+        <source>Repeat type</source>
+        <translation>重复类型</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>每天重复</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>单次不重复</translation>
+    </message>
+    <message>
+        <source>Starting time</source>
+        <translation>开机时间</translation>
+    </message>
+    <message>
+        <source>Off time</source>
+        <translation>关机时间</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation>开/关</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

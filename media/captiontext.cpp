@@ -1,0 +1,24 @@
+#include "captiontext.h"
+
+#include <QTextBoundaryFinder>
+
+QString verticalCaptionText(const QString &text)
+{
+    QString out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    for (int end = finder.toNextBoundary(); end != -1 && start < text.size(); end = finder.toNextBoundary()) {
+        out += text.midRef(start, end - start);
+        out += QLatin1Char('\n');
+        start = end;
+    }
+    return out;
+}
+
+int nextScrollOffset(int offset, int extent, int restartAt)
+{
+    --offset;
+    if (offset <= -extent)
+        offset = restartAt;
+    return offset;
+}

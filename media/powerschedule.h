@@ -1,0 +1,49 @@
+#ifndef POWERSCHEDULE_H
+#define POWERSCHEDULE_H
+
+#include <QDateTime>
+#include <QList>
+#include <QTime>
+
+// The decision of the timed power, apart from any timer or window: fed the
+// wall-clock time of each tick, it says which switchings fall due.
+//
+// A switching at hh:mm:00 falls due on the first tick after that instant
+// (previous tick < instant <= this tick), so a late, skipped or coarse tick
+// switches late instead of never, and a second tick in the same second sends
+// nothing more. Each switching goes out at most once for its day, also when
+// the clock is stepped back over it.
+class PowerSchedule
+{
+public:
+    enum Event { PowerOn, PowerOff };
+
+    struct Times
+    {
+        QTime powerOn;  // hh:mm, seconds ignored
+        QTime powerOff;
+    };
+
+    // Arming starts the watch at this instant; nothing before it falls due.
+    void arm(const QDateTime &now);
+    // The switchings due since the previous tick (or since arming), earliest
+    // first, power-on first for the same minute.
+    QList<Event> tick(const QDateTime &now, const Times &times);
+
+    // Marks a switching as sent in the current cycle; true when the cycle is
+    // complete (both sent), which starts the next one.
+    bool markSent(Event event);
+
+    bool powerOnSent() const { return onSent; }
+    bool powerOffSent() const { return offSent; }
+
+private:
+    bool due(Event event, const QTime &time, const QDateTime &now, QDateTime *at);
+
+    QDateTime previous;
+    QDateTime lastFired[2];
+    bool onSent = false;
+    bool offSent = false;
+};
+
+#endif // POWERSCHEDULE_H

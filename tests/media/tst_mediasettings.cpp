@@ -1,0 +1,398 @@
+#include "contexttranslator.h"
+#include "fontsetwindows.h"
+#include "mediatestsupport.h"
+#include "rollcaptionwindows.h"
+#include "timingsetwindows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+using Values = QVariantMap;
+
+QList<RollCaptionWindows *> openCaptions()
+{
+    QList<RollCaptionWindows *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *caption = qobject_cast<RollCaptionWindows *>(w))
+            if (!caption->isHidden())
+                out << caption;
+    return out;
+}
+
+void closeCaptions()
+{
+    for (RollCaptionWindows *caption : openCaptions())
+        caption->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Answers the next modal dialog: accepted after the given set-up, or rejected.
+void answerNextDialog(std::function<void(QDialog *)> setUp, bool accept)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, setUp, accept] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (setUp)
+            setUp(dialog);
+        accept ? dialog->accept() : dialog->reject();
+    });
+    timer->start();
+}
+
+// Whether any pixel of the caption is exactly the colour.
+bool captionShows(RollCaptionWindows *caption, QRgb colour)
+{
+    const QImage image = caption->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+} // namespace
+
+class TestMediaSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        appPath = dir.path();
+    }
+    void init() { QFile::remove(iniPath()); }
+    void cleanup() { closeCaptions(); }
+
+    // ---- FontSetting ----
+
+    void fontDefaultsWithoutFile()
+    {
+        FontSetWindows window;
+        QVERIFY(childOf<QTextEdit>(&window, "fonttext_te")->toPlainText().isEmpty());
+        QCOMPARE(childOf<QSpinBox>(&window, "msvalue_sp")->value(), 10);
+        QCOMPARE(childOf<QComboBox>(&window, "colorlist_cb")->currentIndex(), 0);
+        QVERIFY(!childOf<QCheckBox>(&window, "transparent_cb")->isChecked());
+        QVERIFY(!childOf<QCheckBox>(&window, "ver_cb")->isChecked());
+        QCOMPARE(childOf<QTextEdit>(&window, "fonttext_te")->placeholderText(),
+                 QStringLiteral("Please enter caption text here"));
+    }
+
+    // The colour list is the toolkit's named colours, swatches without text.
+    void colourList()
+    {
+        FontSetWindows window;
+        auto *list = childOf<QComboBox>(&window, "colorlist_cb");
+        QCOMPARE(list->count(), 148);
+        QCOMPARE(list->iconSize(), QSize(70, 20));
+        for (int i : {0, 140, 147}) {
+            QVERIFY(list->itemText(i).isEmpty());
+            QCOMPARE(list->itemIcon(i).availableSizes().value(0), QSize(70, 20));
+        }
+        QCOMPARE(list->itemIcon(0).pixmap(70, 20).toImage().pixelColor(5, 5), QColor("aliceblue"));
+        QCOMPARE(list->itemIcon(147).pixmap(70, 20).toImage().pixelColor(5, 5), QColor("yellowgreen"));
+    }
+
+    // Written on every close, read back at the next start, Chinese included.
+    void fontRoundTrip()
+    {
+        const QString text = QStringLiteral("今晚新闻 Evening news");
+        {
+            FontSetWindows window;
+            window.show();
+            childOf<QTextEdit>(&window, "fonttext_te")->setPlainText(text);
+            childOf<QSpinBox>(&window, "msvalue_sp")->setValue(25);
+            childOf<QComboBox>(&window, "colorlist_cb")->setCurrentIndex(140);
+            childOf<QCheckBox>(&window, "transparent_cb")->setChecked(true);
+            childOf<QCheckBox>(&window, "ver_cb")->setChecked(true);
+            clickChild(&window, "close_btn");
+            QVERIFY(window.isHidden());
+        }
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.beginGroup("FontSetting");
+        QCOMPARE(ini.childKeys().size(), 5);
+        QCOMPARE(ini.value("Text").toString(), text);
+        QCOMPARE(ini.value("TDelay").toInt(), 25);
+        QCOMPARE(ini.value("Transparent").toInt(), 1);
+        QCOMPARE(ini.value("Vertical").toInt(), 1);
+        QCOMPARE(ini.value("BgColorIndex").toInt(), 140);
+
+        FontSetWindows again;
+        QCOMPARE(childOf<QTextEdit>(&again, "fonttext_te")->toPlainText(), text);
+        QCOMPARE(childOf<QSpinBox>(&again, "msvalue_sp")->value(), 25);
+        QCOMPARE(childOf<QComboBox>(&again, "colorlist_cb")->currentIndex(), 140);
+        QVERIFY(childOf<QCheckBox>(&again, "transparent_cb")->isChecked());
+        QVERIFY(childOf<QCheckBox>(&again, "ver_cb")->isChecked());
+    }
+
+    void fontStoredValues_data()
+    {
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("other group only") << Values{{"Other/Key", 1}} << "" << 10 << 0 << false << false;
+        QTest::newRow("keys missing read as 0") << Values{{"FontSetting/Text", "x"}} << "x" << 0 << 0 << false
+                                                << false;
+        QTest::newRow("interval above range") << Values{{"FontSetting/TDelay", 500}} << "" << 99 << 0 << false
+                                              << false;
+        QTest::newRow("interval below range") << Values{{"FontSetting/TDelay", -3}} << "" << 0 << 0 << false
+                                              << false;
+        QTest::newRow("colour past the list") << Values{{"FontSetting/BgColorIndex", 148}} << "" << 0 << 0
+                                              << false << false;
+        QTest::newRow("negative colour") << Values{{"FontSetting/BgColorIndex", -1}} << "" << 0 << 0 << false
+                                         << false;
+        QTest::newRow("last colour, boxes any non-zero")
+            << Values{{"FontSetting/BgColorIndex", 147}, {"FontSetting/Transparent", 7},
+                      {"FontSetting/Vertical", -1}}
+            << "" << 0 << 147 << true << true;
+    }
+    void fontStoredValues()
+    {
+        QFETCH(Values, stored);
+        QFETCH(QString, text);
+        QFETCH(int, delay);
+        QFETCH(int, colour);
+        QFETCH(bool, transparent);
+        QFETCH(bool, vertical);
+        writeIni(stored);
+        FontSetWindows window;
+        QCOMPARE(childOf<QTextEdit>(&window, "fonttext_te")->toPlainText(), text);
+        QCOMPARE(childOf<QSpinBox>(&window, "msvalue_sp")->value(), delay);
+        QCOMPARE(childOf<QComboBox>(&window, "colorlist_cb")->currentIndex(), colour);
+        QCOMPARE(childOf<QCheckBox>(&window, "transparent_cb")->isChecked(), transparent);
+        QCOMPARE(childOf<QCheckBox>(&window, "ver_cb")->isChecked(), vertical);
+    }
+
+    // ---- Adding captions ----
+
+    // Each "Add" opens one more caption with the window's settings; closing
+    // the window leaves them open; an empty text opens nothing.
+    void addOpensCaptions()
+    {
+        FontSetWindows window;
+        window.show();
+        clickChild(&window, "addfont_btn");
+        QVERIFY(openCaptions().isEmpty());
+
+        childOf<QTextEdit>(&window, "fonttext_te")->setPlainText("News");
+        childOf<QComboBox>(&window, "colorlist_cb")->setCurrentIndex(QColor::colorNames().indexOf("gold"));
+        clickChild(&window, "addfont_btn");
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(openCaptions().size(), 2);
+        window.close();
+        QCOMPARE(openCaptions().size(), 2);
+        for (RollCaptionWindows *caption : openCaptions()) {
+            QCOMPARE(caption->size(), QSize(360, 100));
+            QCOMPARE(caption->palette().color(QPalette::Window), QColor("gold"));
+            QVERIFY(!caption->testAttribute(Qt::WA_TranslucentBackground));
+            QCOMPARE(caption->font(), QApplication::font());
+            QVERIFY(caption->scrollTimerId() != 0);
+        }
+    }
+
+    // Vertical turns the caption; transparent ignores the colour list.
+    void verticalAndTransparent()
+    {
+        FontSetWindows window;
+        childOf<QTextEdit>(&window, "fonttext_te")->setPlainText("AB");
+        childOf<QCheckBox>(&window, "ver_cb")->setChecked(true);
+        childOf<QCheckBox>(&window, "transparent_cb")->setChecked(true);
+        childOf<QSpinBox>(&window, "msvalue_sp")->setValue(0);
+        window.show();
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(openCaptions().size(), 1);
+        RollCaptionWindows *caption = openCaptions().first();
+        QCOMPARE(caption->size(), QSize(100, 360));
+        QVERIFY(caption->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(caption->scrollTimerId(), 0);
+        QCOMPARE(qAlpha(caption->grab().toImage().pixel(2, 2)), 0);
+    }
+
+    // A stored colour outside the list gives the first colour, never a read
+    // outside the list.
+    void outOfRangeColourFallsBackToFirst()
+    {
+        writeIni(Values{{"FontSetting/BgColorIndex", 999}, {"FontSetting/Text", "x"}});
+        FontSetWindows window;
+        window.show();
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(openCaptions().size(), 1);
+        QCOMPARE(openCaptions().first()->palette().color(QPalette::Window), QColor("aliceblue"));
+    }
+
+    // Cancelled dialogs leave font and colour; confirmed ones apply to the
+    // captions added afterwards.
+    void fontAndColourDialogs()
+    {
+        FontSetWindows window;
+        window.show();
+        childOf<QTextEdit>(&window, "fonttext_te")->setPlainText(QString(40, QChar(0x2588)));
+        childOf<QSpinBox>(&window, "msvalue_sp")->setValue(0);
+        childOf<QComboBox>(&window, "colorlist_cb")->setCurrentIndex(QColor::colorNames().indexOf("white"));
+
+        answerNextDialog([](QDialog *d) { static_cast<QColorDialog *>(d)->setCurrentColor(Qt::red); }, false);
+        clickChild(&window, "setcolor_btn");
+        QFont big = QApplication::font();
+        big.setPointSize(20);
+        answerNextDialog([big](QDialog *d) { static_cast<QFontDialog *>(d)->setCurrentFont(big); }, false);
+        clickChild(&window, "setfont_btn");
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(openCaptions().size(), 1);
+        RollCaptionWindows *first = openCaptions().first();
+        QCOMPARE(first->font(), QApplication::font());
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(captionShows(first, qRgb(0, 0, 0)));
+        closeCaptions();
+
+        answerNextDialog([](QDialog *d) { static_cast<QColorDialog *>(d)->setCurrentColor(Qt::red); }, true);
+        clickChild(&window, "setcolor_btn");
+        answerNextDialog([big](QDialog *d) { static_cast<QFontDialog *>(d)->setCurrentFont(big); }, true);
+        clickChild(&window, "setfont_btn");
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(openCaptions().size(), 1);
+        RollCaptionWindows *second = openCaptions().first();
+        QCOMPARE(second->font().pointSize(), 20);
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QVERIFY(captionShows(second, qRgb(255, 0, 0)));
+    }
+
+    // A language switch keeps the typed text.
+    void languageSwitchKeepsText()
+    {
+        FontSetWindows window;
+        childOf<QTextEdit>(&window, "fonttext_te")->setPlainText(QStringLiteral("字幕 text"));
+        ContextTranslator translator("FontSetWindows");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(childOf<QPushButton>(&window, "addfont_btn")->text(), QStringLiteral("<Add>"));
+        QCOMPARE(childOf<QTextEdit>(&window, "fonttext_te")->toPlainText(), QStringLiteral("字幕 text"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // ---- TimingConfig ----
+
+    void timingDefaultsWithoutFile()
+    {
+        TimingSetWindows window;
+        QCOMPARE(childOf<QComboBox>(&window, "model_cb")->currentIndex(), 0);
+        QCOMPARE(childOf<QComboBox>(&window, "model_cb")->count(), 2);
+        QCOMPARE(childOf<QSpinBox>(&window, "bhour_sb")->value(), 8);
+        QCOMPARE(childOf<QSpinBox>(&window, "bminute_sb")->value(), 30);
+        QCOMPARE(childOf<QSpinBox>(&window, "shour_sb")->value(), 18);
+        QCOMPARE(childOf<QSpinBox>(&window, "smimute_sb")->value(), 0);
+        QVERIFY(!childOf<QCheckBox>(&window, "on_off_btn")->isChecked());
+    }
+
+    // Every way of closing writes the group; the next start reads it back.
+    void timingRoundTrip_data()
+    {
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("title button") << "close_pbtn";
+        QTest::newRow("Close") << "close_btn";
+        QTest::newRow("OK") << "starttime_btn";
+    }
+    void timingRoundTrip()
+    {
+        QFETCH(QString, closeBy);
+        {
+            TimingSetWindows window;
+            window.show();
+            childOf<QCheckBox>(&window, "on_off_btn")->setChecked(true);
+            childOf<QComboBox>(&window, "model_cb")->setCurrentIndex(1);
+            childOf<QSpinBox>(&window, "bhour_sb")->setValue(7);
+            childOf<QSpinBox>(&window, "bminute_sb")->setValue(5);
+            childOf<QSpinBox>(&window, "shour_sb")->setValue(22);
+            childOf<QSpinBox>(&window, "smimute_sb")->setValue(45);
+            clickChild(&window, closeBy);
+            QVERIFY(window.isHidden());
+        }
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.beginGroup("TimingConfig");
+        QCOMPARE(ini.childKeys().size(), 6);
+        const Values expected{{"Model", 1},   {"StartHour", 7}, {"StartMin", 5},
+                              {"EndHour", 22}, {"EndMin", 45},   {"Switch", 1}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(ini.value(it.key()).toInt(), it.value().toInt());
+
+        TimingSetWindows again;
+        QCOMPARE(childOf<QComboBox>(&again, "model_cb")->currentIndex(), 1);
+        QCOMPARE(childOf<QSpinBox>(&again, "bhour_sb")->value(), 7);
+        QCOMPARE(childOf<QSpinBox>(&again, "bminute_sb")->value(), 5);
+        QCOMPARE(childOf<QSpinBox>(&again, "shour_sb")->value(), 22);
+        QCOMPARE(childOf<QSpinBox>(&again, "smimute_sb")->value(), 45);
+        QVERIFY(childOf<QCheckBox>(&again, "on_off_btn")->isChecked());
+        QVERIFY(childOf<QWidget>(&again, "model_cb")->isEnabled());
+        QCOMPARE(again.scheduleTimerId(), 0);
+    }
+
+    void timingStoredValues_data()
+    {
+        QTest::addColumn<Values>("stored");
+        QTest::addColumn<QList<int>>("expected"); // model, on h, on m, off h, off m, switch
+        QTest::newRow("other group only") << Values{{"Other/Key", 1}} << QList<int>{0, 8, 30, 18, 0, 0};
+        QTest::newRow("keys missing read as 0") << Values{{"TimingConfig/Switch", 1}}
+                                                << QList<int>{0, 0, 0, 0, 0, 1};
+        QTest::newRow("out of range")
+            << Values{{"TimingConfig/Model", 5},    {"TimingConfig/StartHour", 30}, {"TimingConfig/StartMin", -4},
+                      {"TimingConfig/EndHour", -1}, {"TimingConfig/EndMin", 75},    {"TimingConfig/Switch", 2}}
+            << QList<int>{0, 23, 0, 0, 59, 0};
+        QTest::newRow("negative repeat type") << Values{{"TimingConfig/Model", -1}, {"TimingConfig/Switch", 0}}
+                                              << QList<int>{0, 0, 0, 0, 0, 0};
+    }
+    void timingStoredValues()
+    {
+        QFETCH(Values, stored);
+        QFETCH(QList<int>, expected);
+        writeIni(stored);
+        TimingSetWindows window;
+        const QList<int> seen{childOf<QComboBox>(&window, "model_cb")->currentIndex(),
+                              childOf<QSpinBox>(&window, "bhour_sb")->value(),
+                              childOf<QSpinBox>(&window, "bminute_sb")->value(),
+                              childOf<QSpinBox>(&window, "shour_sb")->value(),
+                              childOf<QSpinBox>(&window, "smimute_sb")->value(),
+                              childOf<QCheckBox>(&window, "on_off_btn")->isChecked() ? 1 : 0};
+        QCOMPARE(seen, expected);
+    }
+
+    // A language switch keeps the repeat type.
+    void timingLanguageSwitchKeepsRepeatType()
+    {
+        TimingSetWindows window;
+        childOf<QComboBox>(&window, "model_cb")->setCurrentIndex(1);
+        ContextTranslator translator("TimingSetWindows");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(childOf<QComboBox>(&window, "model_cb")->itemText(1), QStringLiteral("<Once>"));
+        QCOMPARE(childOf<QComboBox>(&window, "model_cb")->currentIndex(), 1);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+private:
+    QString iniPath() const { return dir.filePath("config.ini"); }
+    void writeIni(const Values &values)
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            ini.setValue(it.key(), it.value());
+    }
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(TestMediaSettings)
+#include "tst_mediasettings.moc"
