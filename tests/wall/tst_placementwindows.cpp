@@ -40,14 +40,14 @@ QStringList resultsOf(QWidget &window)
 }
 // Switches to a marking translation of the context and back; whileSwitched
 // runs in between.
-void switchLanguage(QWidget &window, const QString &context, const std::function<void()> &whileSwitched)
+void switchLanguage(const QString &context, const std::function<void()> &whileSwitched)
 {
     ContextTranslator translator(context);
     QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents();
     whileSwitched();
     QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::sendPostedEvents(&window, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents();
 }
 } // namespace
 
@@ -206,7 +206,7 @@ private slots:
                 QCOMPARE(child(window, inputNames[i])->text(), inputs.at(i));
             QCOMPARE(resultsOf(window), QStringList({"960", "123", "720", "360"}));
         };
-        switchLanguage(window, "AlienAdjustWindows", [&] {
+        switchLanguage("AlienAdjustWindows", [&] {
             QCOMPARE(child<QGroupBox>(window, "Alienadjust_gb")->title(), QString("<Special regulation>"));
             unchanged();
         });
@@ -348,7 +348,7 @@ private slots:
         EdgeMeltingWindows window;
         child<QSpinBox>(window, "hadjust_sb")->setValue(42);
         child<QSlider>(window, "vadjust_sd")->setValue(17);
-        switchLanguage(window, "EdgeMeltingWindows", [&] {
+        switchLanguage("EdgeMeltingWindows", [&] {
             QCOMPARE(child<QPushButton>(window, "apply_btn")->text(), QString("<Apply>"));
         });
         QCOMPARE(child<QSpinBox>(window, "hadjust_sb")->value(), 42);
