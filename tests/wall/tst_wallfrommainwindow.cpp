@@ -59,7 +59,13 @@ private slots:
         f.reset(new MainWindowFixture);
         f->open()->setGeometry(40, 30, 1200, 800);
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        // The tool windows outlive their main window: put away what a test left open.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
 
     void shownCentredOverTheMainWindow_data()
     {
