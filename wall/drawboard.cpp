@@ -69,9 +69,10 @@ void DrawBoard::retireCells()
 
 bool DrawBoard::isTileNumber(const QString &text, int *seq) const
 {
+    // Exactly the digits a tile writes: no sign, blank or leading zero.
     bool ok = false;
     *seq = text.toInt(&ok, 10);
-    return ok && !cells.isEmpty() && *seq >= 1 && *seq <= rows * columns;
+    return ok && text == QString::number(*seq) && !cells.isEmpty() && *seq >= 1 && *seq <= rows * columns;
 }
 
 void DrawBoard::mousePressEvent(QMouseEvent *event)

@@ -210,6 +210,10 @@ private slots:
                                 << QStringList{"#1", "", "", "#3"};
         QTest::newRow("beyond the board's tiles") << QPointF(600, 100) << "5" << false << QStringList()
                                                   << QStringList{"#1", "", "", "#3"};
+        QTest::newRow("a number with a blank") << QPointF(600, 100) << " 4" << false << QStringList()
+                                               << QStringList{"#1", "", "", "#3"};
+        QTest::newRow("a number with a sign") << QPointF(600, 100) << "+4" << false << QStringList()
+                                              << QStringList{"#1", "", "", "#3"};
         QTest::newRow("a negative number") << QPointF(600, 100) << "-1" << false << QStringList()
                                            << QStringList{"#1", "", "", "#3"};
     }
