@@ -1,9 +1,11 @@
 #include "tq5500_windows.h"
 
+#include "addresssteps.h"
 #include "communication.h"
 #include "globalobject.h"
 #include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
+#include "sendsequence.h"
 #include "ui_tq5500_windows.h"
 
 #include <QAction>
@@ -107,34 +109,27 @@ void TQ5500_Windows::sendInstructionOperation()
 
 void TQ5500_Windows::sendAddressSet(int linkWait)
 {
-    // Each step's number must fit its frame fields: four hex digits split over
-    // the command and data fields, or two hex digits in the command field. A
-    // number that does not fit sends nothing for its step. An empty or
-    // non-numeric field counts as 0 (QString::toInt gives 0 for it).
-    const auto splitFourDigits = [](const QString &field, int selector, int waitMs) {
-        const int value = field.toInt();
-        if (value > 0xFFFF) {
-            qDebug() << "address set: sequence number" << value << "does not fit four hex digits; not sent";
+    // The sequence frame selects the unit the later frames act on, so a number
+    // that does not fit its frame field refuses the whole set. An empty or
+    // non-numeric field counts as 0.
+    AddressNumbers numbers;
+    numbers.sequence = addressFieldNumber(ui->num_le1->text());
+    numbers.withIdentifier = !ui->num_le_2->text().isEmpty() && ui->num_le_2->isEnabled();
+    numbers.identifier = addressFieldNumber(ui->num_le_2->text());
+    numbers.row = addressFieldNumber(ui->x_le1->text());
+    numbers.column = addressFieldNumber(ui->y_le1->text());
+    QString refusal;
+    const QList<SpliceStep> steps = addressSetSteps(numbers, &refusal);
+    if (steps.isEmpty()) {
+        qDebug().noquote() << "address set:" << refusal << "- nothing sent";
+        return;
+    }
+    const SendSequence sequence;
+    for (const SpliceStep &step : steps) {
+        if (!sequence.live())
             return;
-        }
-        const QString hex = QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-        spliceLink->sendCommandList(spliceLink->buildSpliceCommand(hex.left(2), hex.right(2), false, selector),
-                                    waitMs, false);
-    };
-    const auto rowOrColumn = [this](const QString &field, int selector, int waitMs) {
-        const int value = field.toInt();
-        if (value > 0xFF) {
-            qDebug() << "address set: row or column" << value << "does not fit two hex digits; not sent";
-            return;
-        }
-        sendWallCommand(HexCodec::hexByteText(value), commandTable.value(QStringLiteral("set")), false, selector, waitMs);
-    };
-
-    splitFourDigits(ui->num_le1->text(), 7, linkWait);
-    if (!ui->num_le_2->text().isEmpty() && ui->num_le_2->isEnabled())
-        splitFourDigits(ui->num_le_2->text(), 9, 50);
-    rowOrColumn(ui->x_le1->text(), 5, linkWait);
-    rowOrColumn(ui->y_le1->text(), 6, linkWait);
+        sendSpliceStep(step, step.role == QLatin1String("identifier") ? 50 : linkWait);
+    }
 }
 
 void TQ5500_Windows::sendPowerManagementFrame(const char *hexFrame)

@@ -13,6 +13,8 @@ packages=(
   qttranslations5-l10n
   qt5-image-formats-plugins
   fonts-wqy-microhei
+  libxcb1-dev libxcb-randr0-dev
+  xvfb
 )
 
 missing=()

@@ -3,11 +3,14 @@
 
 #include <QWidget>
 
+class QRegExpValidator;
+
 namespace Ui {
 class AdderSetWindows;
 }
 
-// Setting, looking up and locking the addresses of the wall's units.
+// Setting, looking up and locking the addresses of the wall's units. Keeps
+// whether the identifier takes part in the "Addr" group of config.ini.
 class AdderSetWindows : public QWidget
 {
     Q_OBJECT
@@ -18,11 +21,24 @@ public:
     // Opens the window ready for typing the sequence number.
     void showWindow();
 
+public slots:
+    void sendInstructionOperation();
+    void checkStatusChanged(int states);
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void initForm();
+    void initConnections();
+    void initValidator();
+    void readSettings();
+    void writeSettings();
+    void sendAddressSet();
+
     Ui::AdderSetWindows *ui;
+    QRegExpValidator *fieldValidator = nullptr;
 };
 
 #endif // ADDERSETWINDOWS_H

@@ -45,12 +45,92 @@
         <source>Address set</source>
         <translation>地址設置</translation>
     </message>
+    <message>
+        <source>Input seq</source>
+        <translation>輸入序號</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>識別碼</translation>
+    </message>
+    <message>
+        <source>Row addr</source>
+        <translation>行地址</translation>
+    </message>
+    <message>
+        <source>Column addr</source>
+        <translation>列地址</translation>
+    </message>
+    <message>
+        <source>set addr</source>
+        <translation>設置地址</translation>
+    </message>
+    <message>
+        <source>lock addr</source>
+        <translation>鎖定地址</translation>
+    </message>
+    <message>
+        <source>Get seq</source>
+        <translation>獲取序號</translation>
+    </message>
+    <message>
+        <source>Look addr</source>
+        <translation>查看地址</translation>
+    </message>
+    <message>
+        <source>unlock addr</source>
+        <translation>解鎖地址</translation>
+    </message>
 </context>
 <context>
     <name>AlienAdjustWindows</name>
     <message>
         <source>Special regulation</source>
         <translation>異形調整</translation>
+    </message>
+    <message>
+        <source>Starting adjustment</source>
+        <translation>啟動調整</translation>
+    </message>
+    <message>
+        <source>Note:The horizontal direction is regarded as long and the vertical direction as wide ( format: long * wide )</source>
+        <translation>注：水平方向為長，垂直方向為寬（格式：長 * 寬）</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>螢幕解析度</translation>
+    </message>
+    <message>
+        <source>Total Lenght</source>
+        <translation>總長度</translation>
+    </message>
+    <message>
+        <source>Single Lenght</source>
+        <translation>單屏長度</translation>
+    </message>
+    <message>
+        <source>Span Length</source>
+        <translation>間隔長度</translation>
+    </message>
+    <message>
+        <source>Horizontal start</source>
+        <translation>水平起點</translation>
+    </message>
+    <message>
+        <source>Horizontal size</source>
+        <translation>水平尺寸</translation>
+    </message>
+    <message>
+        <source>Vertical start</source>
+        <translation>垂直起點</translation>
+    </message>
+    <message>
+        <source>Vertical size</source>
+        <translation>垂直尺寸</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
     </message>
 </context>
 <context>
@@ -113,12 +193,60 @@
         <source>Address set</source>
         <translation>地址設置</translation>
     </message>
+    <message>
+        <source>Splice Setting</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>創建</translation>
+    </message>
+    <message>
+        <source>Display Setting</source>
+        <translation>顯示設置</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMeltingWindows</name>
     <message>
         <source>Border effect</source>
         <translation>邊緣融合</translation>
+    </message>
+    <message>
+        <source>Use fusion effect</source>
+        <translation>啟用融合效果</translation>
+    </message>
+    <message>
+        <source>Fusion regulation</source>
+        <translation>融合調節</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
     </message>
 </context>
 <context>

@@ -45,12 +45,92 @@
         <source>Address set</source>
         <translation>地址设置</translation>
     </message>
+    <message>
+        <source>Input seq</source>
+        <translation>输入序号</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>识别码</translation>
+    </message>
+    <message>
+        <source>Row addr</source>
+        <translation>行地址</translation>
+    </message>
+    <message>
+        <source>Column addr</source>
+        <translation>列地址</translation>
+    </message>
+    <message>
+        <source>set addr</source>
+        <translation>设置地址</translation>
+    </message>
+    <message>
+        <source>lock addr</source>
+        <translation>锁定地址</translation>
+    </message>
+    <message>
+        <source>Get seq</source>
+        <translation>获取序号</translation>
+    </message>
+    <message>
+        <source>Look addr</source>
+        <translation>查看地址</translation>
+    </message>
+    <message>
+        <source>unlock addr</source>
+        <translation>解锁地址</translation>
+    </message>
 </context>
 <context>
     <name>AlienAdjustWindows</name>
     <message>
         <source>Special regulation</source>
         <translation>异形调整</translation>
+    </message>
+    <message>
+        <source>Starting adjustment</source>
+        <translation>启动调整</translation>
+    </message>
+    <message>
+        <source>Note:The horizontal direction is regarded as long and the vertical direction as wide ( format: long * wide )</source>
+        <translation>注：水平方向为长，垂直方向为宽（格式：长 * 宽）</translation>
+    </message>
+    <message>
+        <source>Screen resolution</source>
+        <translation>屏幕分辨率</translation>
+    </message>
+    <message>
+        <source>Total Lenght</source>
+        <translation>总长度</translation>
+    </message>
+    <message>
+        <source>Single Lenght</source>
+        <translation>单屏长度</translation>
+    </message>
+    <message>
+        <source>Span Length</source>
+        <translation>间隔长度</translation>
+    </message>
+    <message>
+        <source>Horizontal start</source>
+        <translation>水平起点</translation>
+    </message>
+    <message>
+        <source>Horizontal size</source>
+        <translation>水平尺寸</translation>
+    </message>
+    <message>
+        <source>Vertical start</source>
+        <translation>垂直起点</translation>
+    </message>
+    <message>
+        <source>Vertical size</source>
+        <translation>垂直尺寸</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -113,12 +193,60 @@
         <source>Address set</source>
         <translation>地址设置</translation>
     </message>
+    <message>
+        <source>Splice Setting</source>
+        <translation>拼接配置</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Display Setting</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>EdgeMeltingWindows</name>
     <message>
         <source>Border effect</source>
         <translation>边缘融合</translation>
+    </message>
+    <message>
+        <source>Use fusion effect</source>
+        <translation>启用融合效果</translation>
+    </message>
+    <message>
+        <source>Fusion regulation</source>
+        <translation>融合调节</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,14 @@ private slots:
         row("address set, identifier switched off", "setadder_btn1",
             {"text:num_le_2=5", "uncheck:checkBox"}, {"C6 FF 23 00 00 BB", "C6 FF 20 00 01 BB", "C6 FF 21 00 01 BB"});
         row("address set, numbers too large for their fields", "setadder_btn1",
-            {"text:num_le1=65536", "text:num_le_2=99999", "text:x_le1=256", "text:y_le1=7"}, {"C6 FF 21 07 01 BB"});
+            {"text:num_le1=65536", "text:num_le_2=99999", "text:x_le1=256", "text:y_le1=7"}, {});
+        row("address set, only the column too large", "setadder_btn1",
+            {"text:num_le1=1", "text:x_le1=2", "text:y_le1=256"}, {});
+        row("address set, the identifier too large", "setadder_btn1",
+            {"text:num_le1=1", "text:num_le_2=65536", "text:x_le1=2", "text:y_le1=3"}, {});
+        row("address set, a large identifier switched off", "setadder_btn1",
+            {"text:num_le1=1", "text:num_le_2=65536", "uncheck:checkBox", "text:x_le1=2", "text:y_le1=3"},
+            {"C6 FF 23 00 01 BB", "C6 FF 20 02 01 BB", "C6 FF 21 03 01 BB"});
         row("nothing selected sends nothing", "off_btn", {"clear:selection"}, {});
     }
     void controls()

@@ -5,9 +5,13 @@
 #include "joinsettingwindows.h"
 #include "toolwindowcheck.h"
 
+#include "globalobject.h"
+
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestWallWindows : public QObject
@@ -37,6 +41,52 @@ private slots:
     void windowPattern()
     {
         checkToolWindow();
+    }
+
+    // Every caption of the four wall geometry windows reads Chinese in both
+    // catalogues; only numbers and signs stay as written.
+    void chineseCaptions_data()
+    {
+        QTest::addColumn<WindowFactory>("make");
+        QTest::addColumn<bool>("traditional");
+        const QList<QPair<const char *, WindowFactory>> windows = {
+            {"address set", [] { return new AdderSetWindows; }},
+            {"special regulation", [] { return new AlienAdjustWindows; }},
+            {"border effect", [] { return new EdgeMeltingWindows; }},
+            {"address assignment", [] { return new DrawAdderSetWindows; }},
+        };
+        for (const auto &window : windows) {
+            QTest::newRow(QByteArray(window.first).append(", simplified").constData()) << window.second << false;
+            QTest::newRow(QByteArray(window.first).append(", traditional").constData()) << window.second << true;
+        }
+    }
+    void chineseCaptions()
+    {
+        QFETCH(WindowFactory, make);
+        QFETCH(bool, traditional);
+        std::unique_ptr<QWidget> window(make());
+        if (traditional)
+            GlobalObject::setTraditionalChinese();
+        else
+            GlobalObject::setSimplifiedChinese();
+        QCoreApplication::sendPostedEvents();
+        QStringList english;
+        const QRegularExpression latin("[A-Za-z]");
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(child))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(child))
+                text = button->text();
+            else if (auto *group = qobject_cast<QGroupBox *>(child))
+                text = group->title();
+            if (text.contains(latin))
+                english << child->objectName() + ": " + text;
+        }
+        for (QTranslator *translator : {&qtTranslator, &appTranslator, &widgetsTranslator})
+            QCoreApplication::removeTranslator(translator);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join("; ")));
     }
 
     void addressSetOpensOnTheSequenceField()
