@@ -19,13 +19,9 @@ constexpr int normalMode = 0;
 
 // The highest element number present in the array being read, so that a
 // hand-edited size far beyond the stored elements adds no empty records.
-int lastStoredElement(const QSettings &settings)
-{
-    int last = 0;
-    for (const QString &element : settings.childGroups())
-        last = std::max(last, element.toInt());
-    return last;
-}
+// Operator protocols kept in config.ini; a hand-edited size or index beyond
+// it reads nothing more.
+constexpr int maximumStoredProtocols = 255;
 } // namespace
 
 MatrixProtocolWindows::MatrixProtocolWindows(QWidget *parent) : QWidget(parent), ui(new Ui::MatrixProtocolWindows)
@@ -116,7 +112,8 @@ void MatrixProtocolWindows::readSettings()
     if (!settings)
         return;
     const int stored = settings->beginReadArray(protocolArray);
-    const int count = std::min(stored, lastStoredElement(*settings));
+    // The elements present, at most as many as a protocol box is given.
+    const int count = presentArraySize(*settings, stored, maximumStoredProtocols);
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         MATRIXPROTOCOLDATA protocol;

@@ -69,7 +69,7 @@ private slots:
         f->child<QSpinBox>("scene_sec")->setValue(30);
         f->child<QLineEdit>("matrix_bin_le")->setText("3");
         f->child<QLineEdit>("matrix_eout_le")->setText("12");
-        w->setGeometry(20, 30, 1100, 760);
+        w->setGeometry(20, 30, 1044, 720);
         w->close();
         f->window.reset();
 
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(f->child<QSpinBox>("scene_sec")->value(), 30);
         QCOMPARE(f->child<QLineEdit>("matrix_bin_le")->text(), QString("3"));
         QCOMPARE(f->child<QLineEdit>("matrix_eout_le")->text(), QString("12"));
-        QCOMPARE(f->window->geometry(), QRect(20, 30, 1100, 760));
+        QCOMPARE(f->window->geometry(), QRect(20, 30, 1044, 720));
     }
 
     void badValuesFallBackToTheStartUpState_data()
