@@ -4,6 +4,7 @@
 #include "globalobject.h"
 #include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
+#include "sendsequence.h"
 #include "ui_tq5500_windows.h"
 
 #include <QAction>
@@ -92,9 +93,15 @@ void TQ5500_Windows::sendInstructionOperation()
         }
         if (source == ui->fan_apply && ui->fan_manual->isChecked()) {
             const QString fan = code("ft_control");
-            sendWallCommand(fan, code("manual"), false, 0, linkWait);
-            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp1->value()), false, 0, linkWait);
-            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp2->value()), false, 0, linkWait);
+            const QStringList data = {code("manual"), HexCodec::hexByteText(ui->fan_sp1->value()),
+                                      HexCodec::hexByteText(ui->fan_sp2->value())};
+            // Once the console begins to close, the speeds still to come stay unsent.
+            const SendSequence sequence;
+            for (const QString &value : data) {
+                if (!sequence.live())
+                    return;
+                sendWallCommand(fan, value, false, 0, linkWait);
+            }
         }
         return;
     }
@@ -130,11 +137,22 @@ void TQ5500_Windows::sendAddressSet(int linkWait)
         sendWallCommand(HexCodec::hexByteText(value), commandTable.value(QStringLiteral("set")), false, selector, waitMs);
     };
 
-    splitFourDigits(ui->num_le1->text(), 7, linkWait);
-    if (!ui->num_le_2->text().isEmpty() && ui->num_le_2->isEnabled())
-        splitFourDigits(ui->num_le_2->text(), 9, 50);
-    rowOrColumn(ui->x_le1->text(), 5, linkWait);
-    rowOrColumn(ui->y_le1->text(), 6, linkWait);
+    // The fields are read before the first send: a wait runs events, and the
+    // operator may edit them meanwhile. Once the console begins to close, the
+    // steps still to come stay unsent.
+    const QString first = ui->num_le1->text();
+    const QString second = ui->num_le_2->text();
+    const bool sendSecond = !second.isEmpty() && ui->num_le_2->isEnabled();
+    const QString column = ui->x_le1->text();
+    const QString row = ui->y_le1->text();
+    const SendSequence sequence;
+    splitFourDigits(first, 7, linkWait);
+    if (sendSecond && sequence.live())
+        splitFourDigits(second, 9, 50);
+    if (sequence.live())
+        rowOrColumn(column, 5, linkWait);
+    if (sequence.live())
+        rowOrColumn(row, 6, linkWait);
 }
 
 void TQ5500_Windows::sendPowerManagementFrame(const char *hexFrame)
