@@ -60,7 +60,11 @@ TQ5500_Windows::~TQ5500_Windows()
         delete window;
     for (QObject *object : std::initializer_list<QObject *>{
              clockTimer, inputCompleter, sceneCompleter, beginSceneCompleter, endSceneCompleter, signalPatternMenu,
-             agingModeMenu, flipModelMenu, stitchingModeMenu, powerMenu})
+             agingModeMenu, flipModelMenu, stitchingModeMenu, powerMenu, stillAction, imageAdjustAction,
+             colorCalibrationAction, localSaveAction, borderEffectAction, blackScreenAction, blueScreenAction,
+             specialRegulationAction, modeOpenAction, modeOffAction, positiveAction, inverseAction, updateAction,
+             mode2kAction, mode4kAction, manyScreensAction, factoryTestAction, powerOnAction, powerOffAction,
+             simplifiedChineseAction, traditionalChineseAction, englishAction, blueSkinAction, blackSkinAction})
         delete object;
     delete ui;
 }
