@@ -198,7 +198,11 @@ void GlobalObject::loadSkin(const QString &path)
     if (nul >= 0)
         bytes.truncate(nul);
     const QString sheet = QString::fromLatin1(bytes);
-    qApp->setStyleSheet(sheet);
+    // Setting a sheet polishes every widget again, the costliest step of a
+    // start: the sheet already in force (applied at start-up, then read back
+    // from the settings) is not set a second time.
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
     // Every skin starts with "QPalette{background:#RRGGBB;}".
     qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
     file.close();
