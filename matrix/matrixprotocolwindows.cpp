@@ -22,6 +22,12 @@ constexpr int normalMode = 0;
 // Operator protocols kept in config.ini; a hand-edited size or index beyond
 // it reads nothing more.
 constexpr int maximumStoredProtocols = 255;
+
+// A stored text no longer than a line edit holds (QLineEdit's own maximum).
+QString storedText(const QSettings &settings, const char *key)
+{
+    return boundedText(settings.value(QLatin1String(key)).toString(), 32767);
+}
 } // namespace
 
 MatrixProtocolWindows::MatrixProtocolWindows(QWidget *parent) : QWidget(parent), ui(new Ui::MatrixProtocolWindows)
@@ -120,13 +126,13 @@ void MatrixProtocolWindows::readSettings()
         protocol.format = settings->value(QStringLiteral("format")).toInt();
         protocol.fieldWidth = settings->value(QStringLiteral("fieldWidth")).toInt();
         protocol.single = settings->value(QStringLiteral("single")).toBool();
-        protocol.type = settings->value(QStringLiteral("type")).toString();
-        protocol.model = settings->value(QStringLiteral("model")).toString();
-        protocol.protocol = settings->value(QStringLiteral("protocol")).toString();
-        protocol.joiner = settings->value(QStringLiteral("joiner")).toString();
-        protocol.end = settings->value(QStringLiteral("end")).toString();
-        protocol.saveProtocol = settings->value(QStringLiteral("saveProtocol")).toString();
-        protocol.loadProtocol = settings->value(QStringLiteral("loadProtocol")).toString();
+        protocol.type = storedText(*settings, "type");
+        protocol.model = storedText(*settings, "model");
+        protocol.protocol = storedText(*settings, "protocol");
+        protocol.joiner = storedText(*settings, "joiner");
+        protocol.end = storedText(*settings, "end");
+        protocol.saveProtocol = storedText(*settings, "saveProtocol");
+        protocol.loadProtocol = storedText(*settings, "loadProtocol");
         protocolList.append(protocol);
     }
     settings->endArray();
