@@ -22,6 +22,7 @@
 #include "samplecontrol.h"
 #include "timingsetwindows.h"
 #include "ui_tq5500_windows.h"
+#include "windowpattern.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,7 +201,7 @@ void TQ5500_Windows::initForm()
 
     setAttribute(Qt::WA_QuitOnClose, true);
     setProperty("CanMove", true);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setFramelessWindowFlags(this, Qt::WindowMinimizeButtonHint);
 }
 
 void TQ5500_Windows::createMenus()
