@@ -10,7 +10,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <thread>
+#include <vector>
 
 namespace {
 struct Stats
@@ -73,6 +76,16 @@ Stats gapOvershoot(Communication &link, ArrivalLog &receiver, int waitMs)
     return statsOf(over);
 }
 
+// The GUI thread's CPU time during one long wait, as a share of the wait.
+double waitCpuShare()
+{
+    const double cpuBefore = threadCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    GlobalObject::delayMs(2000);
+    return (threadCpuMs() - cpuBefore) / double(wall.nsecsElapsed() / 1e6) * 100.0;
+}
+
 QString row(const QString &what, int waitMs, const Stats &s)
 {
     return QStringLiteral("%1 %2 %3 %4 %5")
@@ -109,7 +122,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     portOpen = true;
+    // With no wait the frames leave back to back and reach the receiver as
+    // one chunk: there is no gap between them to measure, so 0 ms has no rows.
     for (int w : waits) {
+        if (w == 0)
+            continue;
         networkMode = true;
         out << row("gap at TCP receiver", w, gapOvershoot(tcpLink, tcp, w)) << "\n";
         networkMode = false;
@@ -117,12 +134,27 @@ int main(int argc, char *argv[])
         out.flush();
     }
 
-    const double cpuBefore = threadCpuMs();
-    QElapsedTimer wall;
-    wall.start();
-    GlobalObject::delayMs(2000);
-    const double cpuShare = (threadCpuMs() - cpuBefore) / double(wall.elapsed()) * 100.0;
-    out << QStringLiteral("GUI thread CPU while waiting: %1 % of one core\n").arg(cpuShare, 0, 'f', 2);
-    out << "targets: median overshoot <= 2 ms, maximum <= 15 ms, CPU <= 5 %\n";
+    out << QStringLiteral("GUI thread CPU while waiting 2 s: %1 % of one core (quiet)\n")
+               .arg(waitCpuShare(), 0, 'f', 3);
+    {
+        // The same wait with every other core busy: a polling wait costs more
+        // under load, a wait on events does not.
+        std::atomic<bool> busy{true};
+        std::vector<std::thread> load;
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i + 1 < cores; ++i)
+            load.emplace_back([&busy] {
+                volatile unsigned long spin = 0;
+                while (busy.load(std::memory_order_relaxed))
+                    ++spin;
+            });
+        out << QStringLiteral("GUI thread CPU while waiting 2 s: %1 % of one core (%2 busy threads)\n")
+                   .arg(waitCpuShare(), 0, 'f', 3)
+                   .arg(load.size());
+        busy = false;
+        for (std::thread &thread : load)
+            thread.join();
+    }
+    out << "targets: median overshoot <= 1 ms, maximum <= 5 ms, CPU while waiting <= 0.5 %\n";
     return 0;
 }

@@ -1,4 +1,7 @@
-// Start-up of the main window, and the cost of addressing a full wall unit by unit.
+// Start-up of the main window as an operator meets it (the installation's
+// initial passwords in place, the log pane receiving every frame), and the
+// cost of addressing a full wall unit by unit. Everything it writes, the
+// accounts' database.db included, stays in its own temporary directory.
 // Run offscreen on an idle machine; see the README.
 
 #include "appinit.h"
@@ -7,7 +10,9 @@
 #include "tq5500_windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -32,6 +37,17 @@ int main(int argc, char *argv[])
     AppInit init;
     init.start();
     appPath = dir.path(); // no config.ini: every window starts from its defaults
+    // database.db lies in the working directory.
+    const QString previousDirectory = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        QFile passwords(dir.filePath("initial-passwords"));
+        if (!passwords.open(QIODevice::WriteOnly) || passwords.write("2468\n13579\n864200\n97531\n") <= 0) {
+            out << "cannot write the initial passwords\n";
+            return 1;
+        }
+        passwords.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 
     QList<double> startups;
     for (int i = 0; i < 5; ++i) {
@@ -39,11 +55,11 @@ int main(int argc, char *argv[])
         t.start();
         auto *window = new TQ5500_Windows;
         window->show();
-        QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window);
         startups << t.nsecsElapsed() / 1e6;
         delete window;
     }
-    out << QStringLiteral("main window construction + first show: median %1 ms, first %2 ms\n")
+    out << QStringLiteral("main window construction + first show: median %1 ms, first (creates database.db) %2 ms\n")
                .arg(medianOf(startups), 0, 'f', 1)
                .arg(startups.first(), 0, 'f', 1);
 
@@ -52,6 +68,10 @@ int main(int argc, char *argv[])
         for (int row = 1; row <= 15; ++row)
             selectedAddresses << QString::number(column, 16).toUpper() + QString::number(row, 16).toUpper();
     portOpen = false;
+    // The frames go into the log pane of a window that is shown, as at a console.
+    auto *window = new TQ5500_Windows;
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window);
     int reported = 0;
     QObject::connect(spliceLink, &Communication::sendComData, [&reported] { ++reported; });
     QList<double> sends;
@@ -64,5 +84,7 @@ int main(int argc, char *argv[])
     out << QStringLiteral("225 per-unit frames, built and sent on a closed link: median %1 us (%2 reports)\n")
                .arg(medianOf(sends), 0, 'f', 1)
                .arg(reported);
+    delete window;
+    QDir::setCurrent(previousDirectory);
     return 0;
 }

@@ -11,5 +11,6 @@ target_sources(core PRIVATE
   ${CMAKE_SOURCE_DIR}/forms/modifypwdwindows.ui
   ${CMAKE_SOURCE_DIR}/forms/aboutdialog.ui
 )
-# QPasswordDigestor, which derives the password hashes, belongs to QtNetwork.
-target_link_libraries(core PUBLIC Qt5::Sql Qt5::Network)
+# OpenSSL's libcrypto derives the password hashes (Debian: libssl-dev).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+target_link_libraries(core PUBLIC Qt5::Sql PRIVATE OpenSSL::Crypto)

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
 
 bool fileExists(const QString &path)
 {
@@ -33,6 +36,23 @@ std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group)
     auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
     settings->beginGroup(group);
     return settings;
+}
+
+int presentArraySize(const QSettings &settings, int storedSize, int capacity)
+{
+    int last = 0;
+    for (const QString &element : settings.childGroups()) {
+        bool isNumber = false;
+        const int index = element.toInt(&isNumber);
+        if (isNumber && index > last && index <= capacity)
+            last = index;
+    }
+    return std::max(0, std::min({storedSize, last, capacity}));
+}
+
+QString boundedText(const QString &text, int maximumLength)
+{
+    return text.size() > maximumLength ? text.left(maximumLength) : text;
 }
 
 static std::unique_ptr<QSettings> openUtf8Config()

@@ -20,6 +20,16 @@ std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group);
 // created when absent and written when the object is released.
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group);
 
+// After QSettings::beginReadArray: how many elements to read. A hand-edited
+// size (30000000, 2000000000) must not make a reader loop or allocate for
+// elements that are not there, so this is the stored size cut at the last
+// element really present and at what the reader's control can hold; missing
+// elements in between read as the reader's defaults.
+int presentArraySize(const QSettings &settings, int storedSize, int capacity);
+
+// A stored text that a field shows, cut to a length the field can show.
+QString boundedText(const QString &text, int maximumLength);
+
 // General accessors with UTF-8 text; the windows use the group functions above.
 QString readConfigValue(const QString &group, const QString &key);
 void writeConfigValue(const QString &group, const QString &key, const QString &value);

@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 // Every process-wide variable is defined in this one file: C++ orders static
@@ -72,9 +75,16 @@ QHash<QString, QString> commandTable;
 
 static std::atomic<int> currentWaitGeneration{0};
 
+// The event loops of the waits in progress, innermost last. Waits run in the
+// GUI thread only, and abortWaits is called there, so no lock is needed.
+static QList<QEventLoop *> runningWaits;
+
 void GlobalObject::abortWaits()
 {
     ++currentWaitGeneration;
+    // Every nested wait ends: each loop returns as soon as the one inside it has.
+    for (QEventLoop *loop : qAsConst(runningWaits))
+        loop->quit();
 }
 
 int GlobalObject::waitGeneration()
@@ -82,16 +92,31 @@ int GlobalObject::waitGeneration()
     return currentWaitGeneration;
 }
 
+// The wait sleeps in an event loop until a precise single-shot timer at the
+// deadline, so the thread wakes only for events, never to poll the clock.
 void GlobalObject::delayMs(int msec)
 {
-    if (msec <= 0)
+    if (msec <= 0 || !QCoreApplication::instance())
         return;
     const int generation = currentWaitGeneration;
     const QDeadlineTimer deadline(msec, Qt::PreciseTimer);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    runningWaits.append(&loop);
     while (!deadline.hasExpired() && generation == currentWaitGeneration) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        QThread::msleep(1);
+        // Rounded up, so the timer never fires before the deadline.
+        const qint64 remainingMs = (deadline.remainingTimeNSecs() + 999999) / 1000000;
+        timer.start(int(std::max<qint64>(remainingMs, 1)));
+        loop.exec();
+        // Ended neither by the timer nor by abortWaits: the application is
+        // quitting and its event loops no longer run.
+        if (timer.isActive() && generation == currentWaitGeneration)
+            break;
     }
+    runningWaits.removeOne(&loop);
 }
 
 static void installChinese(const QString &appCatalogue)
@@ -140,9 +165,21 @@ void GlobalObject::setTitleButtonIcon(QAbstractButton *button, const QString &st
     button->setIcon(QIcon(pixmap));
 }
 
+bool isPictureFile(const QString &path)
+{
+    // Far above any logo or photograph the console shows.
+    constexpr qint64 maximumPictureBytes = 64 * 1024 * 1024;
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= maximumPictureBytes;
+}
+
 void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
 {
-    QImage image(path);
+    QImage image;
+    if (isPictureFile(path))
+        image.load(path);
     QPixmap pixmap;
     if (!image.isNull())
         pixmap = QPixmap::fromImage(image.scaled(label->width(), label->height(), Qt::IgnoreAspectRatio,
@@ -161,7 +198,11 @@ void GlobalObject::loadSkin(const QString &path)
     if (nul >= 0)
         bytes.truncate(nul);
     const QString sheet = QString::fromLatin1(bytes);
-    qApp->setStyleSheet(sheet);
+    // Setting a sheet polishes every widget again, the costliest step of a
+    // start: the sheet already in force (applied at start-up, then read back
+    // from the settings) is not set a second time.
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
     // Every skin starts with "QPalette{background:#RRGGBB;}".
     qApp->setPalette(QPalette(QColor(sheet.mid(20, 7))));
     file.close();

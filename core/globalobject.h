@@ -23,7 +23,8 @@ public:
     // and the matrix output list with output 1.
     static bool initCommandTable();
 
-    // Waits on a monotonic clock while the GUI thread keeps handling events.
+    // Waits on a monotonic clock while the GUI thread keeps handling events;
+    // between events the thread sleeps until the deadline. GUI thread only.
     static void delayMs(int msec);
     // Ends every wait in progress at once (the console is closing); waits
     // begun afterwards run normally. A send loop compares waitGeneration()
@@ -34,12 +35,18 @@ public:
     static void setSimplifiedChinese();
     static void setTraditionalChinese();
     static void setTitleButtonIcon(QAbstractButton *button, const QString &state);
+    // An unusable path (see isPictureFile) shows no picture.
     static void setLabelPicture(QLabel *label, const QString &path);
     static void loadSkin(const QString &path);
 
 private:
     GlobalObject() = delete;
 };
+
+// Whether the path names a regular file (or a compiled-in resource) small
+// enough to be a picture: a FIFO or a device would block the reader and a
+// file of gigabytes would fill memory.
+bool isPictureFile(const QString &path);
 
 // Wire vocabulary: command and option names to two hex digits.
 extern QHash<QString, QString> commandTable;

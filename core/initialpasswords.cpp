@@ -71,3 +71,19 @@ QString userLevelPasswordHash()
     const QStringList passwords = readInitialPasswords();
     return passwords.isEmpty() ? QString() : hashPassword(passwords.at(2));
 }
+
+bool isUserLevelPassword(const QString &typed)
+{
+    const QStringList passwords = readInitialPasswords();
+    if (passwords.isEmpty() || typed.isEmpty())
+        return false;
+    // Every byte is looked at whatever the first difference.
+    const QByteArray expected = passwords.at(2).toUtf8();
+    const QByteArray given = typed.toUtf8();
+    if (expected.size() != given.size())
+        return false;
+    volatile unsigned char difference = 0;
+    for (int i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected.at(i) ^ given.at(i));
+    return difference == 0;
+}

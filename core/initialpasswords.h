@@ -23,4 +23,9 @@ QStringList readInitialPasswords();
 // account; empty, matching nothing, when the file cannot be used.
 QString userLevelPasswordHash();
 
+// Whether the typed text is the user-level account's initial password. Read
+// when a login is tried and compared in constant time: nothing is derived at
+// start-up, and a changed file counts from the next login.
+bool isUserLevelPassword(const QString &typed);
+
 #endif // INITIALPASSWORDS_H

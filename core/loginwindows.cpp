@@ -2,7 +2,6 @@
 
 #include "initialpasswords.h"
 #include "modifypwdwindows.h"
-#include "passwordhash.h"
 #include "prompt.h"
 #include "ui_loginwindows.h"
 #include "windowpattern.h"
@@ -13,7 +12,6 @@ LoginWindows::LoginWindows(QWidget *parent) : QWidget(parent), ui(new Ui::LoginW
 {
     ui->setupUi(this);
     database.init();
-    userLevelPassword = userLevelPasswordHash();
     modifyPwdWindow = new ModifyPwdWindows;
     enterCount = 0;
     loggedInAccount = -1;
@@ -24,9 +22,10 @@ LoginWindows::LoginWindows(QWidget *parent) : QWidget(parent), ui(new Ui::LoginW
     connect(ui->changepwd_btn, &QPushButton::clicked, this, &LoginWindows::showModifyPwdWindow);
 }
 
-// The password window lives as long as the process, like this window.
+// The password window goes with this one, which made it.
 LoginWindows::~LoginWindows()
 {
+    delete modifyPwdWindow;
     delete ui;
 }
 
@@ -48,7 +47,7 @@ void LoginWindows::login()
             const int mode = account.value(QStringLiteral("mode")).toInt();
             loggedInAccount = account.value(QStringLiteral("u_id")).toInt();
             emit userLogin(mode, account.value(QStringLiteral("type")) == userTypeName ? 0 : 1);
-            if (!passwordMatches(userLevelPassword, typed))
+            if (!isUserLevelPassword(typed))
                 setLoggedIn(true);
             ui->password_ld->clear();
             close();

@@ -3,6 +3,7 @@
 
 #include "userdatabase.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class ModifyPwdWindows;
@@ -38,13 +39,13 @@ private:
     void setLoggedIn(bool loggedIn);
 
     Ui::LoginWindows *ui;
-    ModifyPwdWindows *modifyPwdWindow;
+    // Guarded: whoever deletes the password window first, it is deleted once.
+    QPointer<ModifyPwdWindows> modifyPwdWindow;
     UserDatabase database;
     int enterCount;
+    // A login with the user-level account's initial password leaves the
+    // buttons as they were (isUserLevelPassword).
     int loggedInAccount;
-    // The user-level account's initial password, hashed: a login with it
-    // leaves the buttons as they were.
-    QString userLevelPassword;
 };
 
 #endif // LOGINWINDOWS_H

@@ -1,10 +1,10 @@
 #include "passwordhash.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -56,10 +56,18 @@ bool parseStoredHash(const QString &stored, StoredHash *out)
     return true;
 }
 
+// libcrypto's PBKDF2 is several times faster than Qt's, so a login that
+// checks every account stays short; the derivation itself is the same.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              hashBytes);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(hashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), secret.size(), reinterpret_cast<const unsigned char *>(salt.constData()),
+                          salt.size(), iterations, EVP_sha256(), key.size(),
+                          reinterpret_cast<unsigned char *>(key.data()))
+        != 1)
+        return QByteArray(); // matches no stored hash, which has hashBytes bytes
+    return key;
 }
 
 // Looks at every byte whatever the first difference, so the time taken says

@@ -4,10 +4,18 @@
 #include "passwordhash.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,6 +29,7 @@ const char *const userInfoTableStatement = "create table userinfo(u_id integer p
                                            "                    foreign key(t_id) references usertype(t_id))";
 
 const QString connectionName = QStringLiteral("my_sqlite");
+const char *const databaseFileName = "database.db";
 const QString administratorTypeName = QStringLiteral("管理员");
 
 // The accounts a new database starts with, in the order of the initial passwords.
@@ -30,6 +39,53 @@ struct InitialAccount
     int mode;
 };
 const InitialAccount initialAccounts[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}};
+
+// The file holds the hashes of short numeric passwords: only its owner may
+// read it. A missing file is created empty with that mode before SQLite sees
+// it (SQLite takes an empty file as an empty database, and gives its journal
+// the same mode); an existing one readable by others is narrowed. Storage that
+// refuses the change keeps the file as it is.
+void restrictDatabaseFile()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(QString::fromLatin1(databaseFileName));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno != EEXIST)
+        return;
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)
+        && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        (void)::chmod(name.constData(), status.st_mode & (S_IRUSR | S_IWUSR));
+#endif
+}
+
+// Compares every byte whatever the first difference.
+bool sameInConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    volatile unsigned char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
+}
+
+// A stored hash, or a plain password that a failed conversion left in an
+// older database (storage that cannot be written): such a row still logs in,
+// and init converts it on a later start. An empty or NULL row matches nothing.
+bool storedPasswordMatches(const QVariant &stored, const QString &typed)
+{
+    const QString text = stored.toString();
+    if (isPasswordHash(text))
+        return passwordMatches(text, typed);
+    if (stored.isNull() || text.isEmpty() || typed.isEmpty())
+        return false;
+    return sameInConstantTime(text.toUtf8(), typed.toUtf8());
+}
 
 } // namespace
 
@@ -41,14 +97,17 @@ bool UserDatabase::open()
         database = QSqlDatabase::database(connectionName, false);
     else {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        database.setDatabaseName(QStringLiteral("database.db"));
+        database.setDatabaseName(QString::fromLatin1(databaseFileName));
     }
     return ensureOpen();
 }
 
 bool UserDatabase::ensureOpen()
 {
-    if (database.isOpen() || database.open())
+    if (database.isOpen())
+        return true;
+    restrictDatabaseFile();
+    if (database.open())
         return true;
     qDebug() << database.lastError().text();
     return false;
@@ -133,7 +192,16 @@ void UserDatabase::convertPlainPasswords()
     if (plain.isEmpty())
         return;
 
-    database.transaction();
+    // Storage that cannot be written (read-only, locked) leaves the rows as
+    // they are: the login still compares them, and the next start tries again.
+    const auto keepPlain = [this](const QString &reason) {
+        qDebug() << "plain passwords not converted, retried at the next start:" << reason;
+        database.rollback();
+    };
+    if (!database.transaction()) {
+        keepPlain(database.lastError().text());
+        return;
+    }
     QSqlQuery update(database);
     update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and password = ?"));
     for (const auto &row : qAsConst(plain)) {
@@ -141,12 +209,15 @@ void UserDatabase::convertPlainPasswords()
         update.addBindValue(row.first);
         update.addBindValue(row.second);
         if (!update.exec()) {
-            qDebug() << "修改数据:" << update.lastError().text();
-            database.rollback();
+            keepPlain(update.lastError().text());
             return;
         }
     }
-    database.commit();
+    update.finish();
+    if (!database.commit()) {
+        keepPlain(database.lastError().text());
+        return;
+    }
     qDebug() << "plain passwords converted to hashes:" << plain.size();
 }
 
@@ -163,7 +234,7 @@ QHash<QString, QString> UserDatabase::accountByPassword(const QString &password)
     // account the password belongs to; the first match is the one kept.
     QHash<QString, QString> account;
     while (query.next()) {
-        const bool matches = passwordMatches(query.value(2).toString(), password);
+        const bool matches = storedPasswordMatches(query.value(2), password);
         if (matches && account.isEmpty()) {
             account.insert(QStringLiteral("u_id"), query.value(0).toString());
             account.insert(QStringLiteral("mode"), query.value(1).toString());
@@ -182,7 +253,7 @@ bool UserDatabase::passwordExists(int accountId, const QString &password)
     query.addBindValue(accountId);
     if (!query.exec() || !query.next())
         return false;
-    return passwordMatches(query.value(0).toString(), password);
+    return storedPasswordMatches(query.value(0), password);
 }
 
 bool UserDatabase::changePassword(int accountId, const QString &oldPassword, const QString &newPassword)
@@ -196,9 +267,10 @@ bool UserDatabase::changePassword(int accountId, const QString &oldPassword, con
     }
     if (!current.next())
         return false;
-    const QString storedHash = current.value(0).toString();
+    const QVariant stored = current.value(0);
+    const QString storedHash = stored.toString();
     current.finish();
-    if (!passwordMatches(storedHash, oldPassword))
+    if (!storedPasswordMatches(stored, oldPassword))
         return false;
 
     // The stored hash in the condition leaves alone a row that another console

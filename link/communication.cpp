@@ -163,8 +163,15 @@ void Communication::sendFrames(const QList<QByteArray> &frames, const QStringLis
     // Both lists are private copies: a send nested in a wait may rebuild the
     // link's text lists, and the caller's lists may change meanwhile. A loop
     // whose wait was cut short (the console is closing) sends nothing more.
+    // A loop whose link is lost during it stops there too: the rest would only
+    // be reported, one wait apart, as not written; one report says so instead.
     const int generation = GlobalObject::waitGeneration();
+    const int lossesAtStart = losses;
     for (int i = 0; i < frames.size() && generation == GlobalObject::waitGeneration(); ++i) {
+        if (losses != lossesAtStart) {
+            emit sendStopped(frames.size() - i, matrix);
+            return;
+        }
         const QByteArray &frame = frames.at(i);
         const bool written = writeToTransport(frame);
         const QString text = i < texts.size() ? texts.at(i) : HexCodec::bytesToHexText(frame);
@@ -212,6 +219,7 @@ void Communication::onSerialError(int error)
         return;
     const QString reason = serialPort->errorString();
     serialPort->close();
+    ++losses;
     emit linkLost(reason);
 }
 
@@ -219,5 +227,6 @@ void Communication::onSocketDisconnected()
 {
     if (closingSocket)
         return;
+    ++losses;
     emit linkLost(tcpSocket->errorString());
 }

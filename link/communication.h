@@ -67,6 +67,9 @@ signals:
     // The serial line went away (adapter pulled, line hung up) or the TCP peer
     // closed; the transport is closed by then.
     void linkLost(const QString &reason);
+    // A send loop stopped because its link was lost while it ran; count frames
+    // of it were not sent.
+    void sendStopped(int count, bool matrix);
 
 private:
     bool writeToTransport(const QByteArray &bytes);
@@ -75,6 +78,8 @@ private:
     void onSocketDisconnected();
 
     bool closingSocket = false;
+    // Counts the losses of this link, so a running send loop sees one.
+    int losses = 0;
 };
 
 extern Communication *const spliceLink;

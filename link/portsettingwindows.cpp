@@ -196,7 +196,9 @@ void PortSettingWindows::readSettings()
     const QString port = settings->value(QStringLiteral("Port")).toString();
     const int autoOpen = settings->value(QStringLiteral("AutoOpen")).toInt();
 
-    const int count = settings->beginReadArray(QStringLiteral("ComList"));
+    // Read by the elements present, at most the 255 a port box is given.
+    const int stored = settings->beginReadArray(QStringLiteral("ComList"));
+    const int count = presentArraySize(*settings, stored, 255);
     if (count > 0) {
         portNames.clear();
         for (int i = 0; i < count; ++i) {

@@ -7,11 +7,23 @@
 
 void TQ5500_Windows::updateTextEditContent(const QString &command, bool result, bool matrix)
 {
+    appendLogLine(logLine(command, result, matrix));
+}
+
+void TQ5500_Windows::reportUnsentFrames(int count)
+{
+    appendLogLine(tr("The link was lost: the remaining %1 commands were not sent").arg(count));
+}
+
+void TQ5500_Windows::appendLogLine(const QString &line)
+{
     // Inserted as plain text: a frame text is never markup.
     QTextCursor cursor(ui->com_textedit->document());
     cursor.movePosition(QTextCursor::End);
     if (!ui->com_textedit->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(logLine(command, result, matrix));
-    ui->com_textedit->ensureCursorVisible();
+    cursor.insertText(line);
+    // Scrolling lays the text out; a hidden pane is not laid out for every line.
+    if (ui->com_textedit->isVisible())
+        ui->com_textedit->ensureCursorVisible();
 }

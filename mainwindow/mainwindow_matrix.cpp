@@ -6,11 +6,15 @@
 #include "hexcodec.h"
 #include "matrixconfigurationwindows.h"
 #include "sendsequence.h"
+#include "threadworker.h"
 #include "ui_tq5500_windows.h"
 
 #include <QCompleter>
 
 namespace {
+// Scene numbers are one byte on the wire.
+constexpr int maximumScenes = 255;
+
 // Option names of the signal types, by index of the signal type box.
 const char *const signalOptions[] = {"video", "vga", "dvi", "hdmi", "sdi", "yuv", "video2"};
 
@@ -163,8 +167,17 @@ void TQ5500_Windows::initMatrixInputNames()
 
 // --- scenes --------------------------------------------------------------------
 
+// A scene number is one byte of the frame: one that does not fit (only a
+// hand-made scene list could give it) builds no frame at all.
+static bool isSceneNumber(int scene)
+{
+    return scene >= 1 && scene <= maximumScenes;
+}
+
 void TQ5500_Windows::sendSceneWallFrame(const char *command, int scene, int waitMs)
 {
+    if (!isSceneNumber(scene))
+        return;
     sendWallCommand(commandTable.value(QLatin1String(command)), HexCodec::hexByteText(scene), false, 1, waitMs);
 }
 
@@ -177,6 +190,8 @@ void TQ5500_Windows::sendPlanOperation()
     if (ui->scene_cb->currentIndex() < 0)
         return;
     const int scene = ui->scene_cb->currentIndex() + 1;
+    if (!isSceneNumber(scene))
+        return;
     if (!ui->link_cb->isChecked()) {
         sendSceneWallFrame(command, scene, 50);
         return;
@@ -190,6 +205,12 @@ void TQ5500_Windows::sendPlanOperation()
 
 void TQ5500_Windows::sendPlanCom(const QString &d5, int index)
 {
+    // A step from a worker that is no longer the current one (the tour was
+    // stopped, or the console is closing) was queued before the stop: dropped.
+    if (!sceneWorker || sender() != static_cast<QObject *>(sceneWorker))
+        return;
+    if (!isSceneNumber(index) || d5.size() != 2)
+        return;
     const auto wallPart = [d5] {
         spliceLink->sendCommandList(
             spliceLink->buildSpliceCommand(commandTable.value(QStringLiteral("plan_transfer")), d5, false, 1), 0,
@@ -221,6 +242,8 @@ void TQ5500_Windows::updateSceneName(const QString &text)
 
 void TQ5500_Windows::sendMatrixCom(const QList<QString> &matrixComList, int type, int signal, int msec)
 {
+    if (!matrixWorker || sender() != static_cast<QObject *>(matrixWorker))
+        return;
     Communication *link = linkOf(routeTourStep(signal, routingState()));
     if (!link)
         return;

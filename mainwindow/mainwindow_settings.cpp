@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QValidator>
 
 namespace {
 const char *const group = "MainSetting";
@@ -23,16 +24,37 @@ void writeArray(QSettings &settings, const char *name, const char *key, const QS
     settings.endArray();
 }
 
+// The scene boxes and the matrix input box hold at most this many entries:
+// scene numbers and input counts are one byte on the wire (1 to 255).
+constexpr int maximumListEntries = 255;
+// Longer stored texts (a hand-edited file) are cut: the labels and boxes show
+// no more, and laying out megabytes of text would stall the start.
+constexpr int maximumNameLength = 255;
+// A path no file system resolves beyond.
+constexpr int maximumPathLength = 4096;
+
 QStringList readArray(QSettings &settings, const char *name, const char *key)
 {
     QStringList values;
-    const int size = settings.beginReadArray(QLatin1String(name));
+    const int stored = settings.beginReadArray(QLatin1String(name));
+    const int size = presentArraySize(settings, stored, maximumListEntries);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
-        values.append(settings.value(QLatin1String(key), QStringLiteral("1")).toString());
+        values.append(boundedText(settings.value(QLatin1String(key), QStringLiteral("1")).toString(),
+                                  maximumNameLength));
     }
     settings.endArray();
     return values;
+}
+
+// The text the field would take as typed (its validator does not refuse it);
+// otherwise the field keeps its start-up text.
+void setTextIfValid(QLineEdit *edit, const QString &text)
+{
+    QString candidate = text;
+    int position = 0;
+    if (!edit->validator() || edit->validator()->validate(candidate, position) != QValidator::Invalid)
+        edit->setText(text);
 }
 
 QStringList itemTexts(const QComboBox *box)
@@ -44,14 +66,20 @@ QStringList itemTexts(const QComboBox *box)
 }
 
 // A saved rectangle is used only where the operator can still see and reach
-// it: a screen changed since, or a hand-edited file, would hide the window.
-bool onSomeScreen(const QRect &rect)
+// it: its top-left corner (the title bar) on a screen's available area and no
+// larger than that area, or than the window's minimum size on a screen smaller
+// than it. A screen changed since, or a hand-edited file, would otherwise hide
+// the window or make it enormous.
+bool fitsSomeScreen(const QRect &rect, const QSize &minimum)
 {
     if (rect.isEmpty())
         return false;
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(rect))
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const QSize largest = area.size().expandedTo(minimum);
+        if (area.contains(rect.topLeft()) && rect.width() <= largest.width() && rect.height() <= largest.height())
             return true;
+    }
     return false;
 }
 
@@ -127,8 +155,8 @@ void TQ5500_Windows::readSettings()
     const int sceneEnd = number("SceneEnd");
     const int matrixSec = number("MatrixSec");
     const int sceneSec = number("SceneSec");
-    const QString savedUserName = text("Username");
-    const QString savedUserImage = text("Userimage");
+    const QString savedUserName = boundedText(text("Username"), maximumNameLength);
+    const QString savedUserImage = boundedText(text("Userimage"), maximumPathLength);
     const QString matrixBeginIn = text("MatrixBeginIn");
     const QString matrixBeginOut = text("MatrixBeginOut");
     const QString matrixEndIn = text("MatrixEndIn");
@@ -145,9 +173,12 @@ void TQ5500_Windows::readSettings()
 
     languageIndex = language;
     userName = savedUserName;
-    userImage = savedUserImage;
+    // A path that names no picture file the console can read safely (a FIFO
+    // would block, a huge file would fill memory) keeps the default logo.
+    if (isPictureFile(savedUserImage))
+        userImage = savedUserImage;
     GlobalObject::setLabelPicture(ui->show_image, userImage);
-    if (onSomeScreen(exitRect))
+    if (fitsSomeScreen(exitRect, minimumSize()))
         setGeometry(exitRect);
     // An index outside the seven signal types keeps the first one.
     setIndexIfValid(ui->signal_type_cb, signalIndex);
@@ -160,10 +191,10 @@ void TQ5500_Windows::readSettings()
     }
     ui->fan_sp1->setValue(fan1);
     ui->fan_sp2->setValue(fan2);
-    ui->matrix_bin_le->setText(matrixBeginIn);
-    ui->matrix_ein_le->setText(matrixEndIn);
-    ui->matrix_bout_le->setText(matrixBeginOut);
-    ui->matrix_eout_le->setText(matrixEndOut);
+    setTextIfValid(ui->matrix_bin_le, matrixBeginIn);
+    setTextIfValid(ui->matrix_ein_le, matrixEndIn);
+    setTextIfValid(ui->matrix_bout_le, matrixBeginOut);
+    setTextIfValid(ui->matrix_eout_le, matrixEndOut);
     ui->matrix_sec->setValue(matrixSec);
     const QList<QPair<QComboBox *, int>> sceneBoxes = {
         {ui->scene_cb, sceneIndex}, {ui->bscene_cb, sceneBegin}, {ui->sscene_cb, sceneEnd}};

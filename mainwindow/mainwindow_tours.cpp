@@ -14,14 +14,23 @@ int rangeField(const QLineEdit *edit)
     return edit->text().toInt();
 }
 
-// A new worker on a thread of its own; both go when the thread ends.
-void startWorkerThread(QThread *&thread, ThreadWorker *&worker, QList<QPointer<QThread>> &threads)
+// A new worker on a thread of its own; both go when the thread ends, and the
+// thread leaves the list of running tour threads at once, so a console that
+// starts and stops tours for weeks keeps no list of finished ones.
+void startWorkerThread(QObject *owner, QThread *&thread, ThreadWorker *&worker, QList<QPointer<QThread>> &threads)
 {
     thread = new QThread;
     threads.append(thread);
     worker = new ThreadWorker;
     worker->moveToThread(thread);
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    QThread *const started = thread;
+    QObject::connect(thread, &QThread::finished, owner, [&threads, started] {
+        // Compared by address only: the thread may already be gone.
+        for (int i = threads.size() - 1; i >= 0; --i)
+            if (threads.at(i).isNull() || threads.at(i).data() == started)
+                threads.removeAt(i);
+    });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::UniqueConnection);
 }
 
@@ -42,7 +51,7 @@ void TQ5500_Windows::startThreads()
     const int begin = ui->bscene_cb->currentIndex();
     const int end = ui->sscene_cb->currentIndex();
     const int sec = ui->scene_sec->value();
-    startWorkerThread(sceneThread, sceneWorker, tourThreads);
+    startWorkerThread(this, sceneThread, sceneWorker, tourThreads);
     connect(this, &TQ5500_Windows::planBrowse, sceneWorker, &ThreadWorker::plansToBrowse, Qt::UniqueConnection);
     connect(sceneWorker, &ThreadWorker::SignalPlanOver, this, &TQ5500_Windows::activationPlanTask,
             Qt::UniqueConnection);
@@ -81,7 +90,7 @@ void TQ5500_Windows::startMatrixThreads()
     if (!(rangeField(ui->matrix_bin_le) < rangeField(ui->matrix_ein_le)
           && rangeField(ui->matrix_bout_le) < rangeField(ui->matrix_eout_le)))
         return;
-    startWorkerThread(matrixThread, matrixWorker, tourThreads);
+    startWorkerThread(this, matrixThread, matrixWorker, tourThreads);
     connect(this, &TQ5500_Windows::matrixBrowse, matrixWorker, &ThreadWorker::matrixToBrowse, Qt::UniqueConnection);
     connect(matrixWorker, &ThreadWorker::SignalMatrixOver, this, &TQ5500_Windows::activationMatrixTask,
             Qt::UniqueConnection);
@@ -111,7 +120,8 @@ void TQ5500_Windows::stopTours()
     stopWorkerThread(matrixThread, matrixWorker);
     // Stopped workers wake at once; wait for every tour thread still running,
     // also those stopped earlier, so that none outlives the window.
-    for (const QPointer<QThread> &thread : qAsConst(tourThreads))
+    const QList<QPointer<QThread>> threads = tourThreads;
+    for (const QPointer<QThread> &thread : threads)
         if (thread)
             thread->wait();
     tourThreads.clear();

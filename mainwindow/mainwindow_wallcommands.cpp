@@ -94,9 +94,15 @@ void TQ5500_Windows::sendInstructionOperation()
         }
         if (source == ui->fan_apply && ui->fan_manual->isChecked()) {
             const QString fan = code("ft_control");
-            sendWallCommand(fan, code("manual"), false, 0, linkWait);
-            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp1->value()), false, 0, linkWait);
-            sendWallCommand(fan, HexCodec::hexByteText(ui->fan_sp2->value()), false, 0, linkWait);
+            const QStringList data = {code("manual"), HexCodec::hexByteText(ui->fan_sp1->value()),
+                                      HexCodec::hexByteText(ui->fan_sp2->value())};
+            // Once the console begins to close, the speeds still to come stay unsent.
+            const SendSequence sequence;
+            for (const QString &value : data) {
+                if (!sequence.live())
+                    return;
+                sendWallCommand(fan, value, false, 0, linkWait);
+            }
         }
         return;
     }

@@ -49,17 +49,23 @@ void ThreadWorker::plansToBrowse(int begin, int end, int sec)
 void ThreadWorker::matrixToBrowse(int b_in, int e_in, int b_out, int e_out, int sec,
                                   MATRIXBROWSEDATA matrixborwsedata)
 {
+    bool stepped = false;
     for (int input = b_in; input <= e_in; ++input) {
         const MatrixTourStep step = matrixTourStep(matrixborwsedata, input, b_out, e_out);
-        // A protocol without a tour command makes no step and ends the pass at once.
+        // A protocol without a tour command makes no step and ends the pass.
         if (!step.hasTourCommand)
             break;
         if (stopped())
             return;
         emit MatrixDelayOver(step.texts, step.encoding, step.link, matrixborwsedata.intervalTime);
+        stepped = true;
         if (!pause(sec))
             return;
     }
+    // A pass that sent nothing still takes one interval, or the next pass
+    // would follow at once and the tour would spin.
+    if (!stepped && !pause(sec))
+        return;
     if (!stopped())
         emit SignalMatrixOver();
 }

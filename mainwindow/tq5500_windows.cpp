@@ -22,6 +22,7 @@
 #include "samplecontrol.h"
 #include "timingsetwindows.h"
 #include "ui_tq5500_windows.h"
+#include "windowpattern.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,9 +51,33 @@ TQ5500_Windows::TQ5500_Windows(QWidget *parent) : QWidget(parent), ui(new Ui::TQ
     frameless->setTitleBarHeight(10);
 }
 
+// The tool windows have no parent; the ones this window made go with it, so
+// that a window built again (the benches, the tests) does not leave a second
+// set behind.
 TQ5500_Windows::~TQ5500_Windows()
 {
+    stopTours();
+    for (QWidget *window : toolWindows())
+        delete window;
+    for (QObject *object : std::initializer_list<QObject *>{
+             clockTimer, inputCompleter, sceneCompleter, beginSceneCompleter, endSceneCompleter, signalPatternMenu,
+             agingModeMenu, flipModelMenu, stitchingModeMenu, powerMenu, stillAction, imageAdjustAction,
+             colorCalibrationAction, localSaveAction, borderEffectAction, blackScreenAction, blueScreenAction,
+             specialRegulationAction, modeOpenAction, modeOffAction, positiveAction, inverseAction, updateAction,
+             mode2kAction, mode4kAction, manyScreensAction, factoryTestAction, powerOnAction, powerOffAction,
+             simplifiedChineseAction, traditionalChineseAction, englishAction, blueSkinAction, blackSkinAction})
+        delete object;
     delete ui;
+}
+
+QList<QWidget *> TQ5500_Windows::toolWindows() const
+{
+    return {
+        portSetWindow,     joinSetWindow,        matrixSetWindow,     loginWindow,       aboutWindow,
+        playSetWindow,     adderSetWindow,       drawAdderSetWindow,  timingSetWindow,   fontSetWindow,
+        imageAdjustWindow, colorAdjustWindow,    remoteControlWindow, sceneNameWindow,   inputNameWindow,
+        alienAdjustWindow, edgeMeltingWindow,    debugWindow,         factoryTestWindow,
+    };
 }
 
 void TQ5500_Windows::initForm()
@@ -103,6 +128,12 @@ void TQ5500_Windows::initForm()
 
     for (QComboBox *box : {ui->signal_type_cb, ui->matrix_type_cb, ui->scene_cb, ui->bscene_cb, ui->sscene_cb})
         box->setView(new QListView);
+    // A scene number is one byte on the wire: typing a new name into a full
+    // scene box adds no 256th scene.
+    for (QComboBox *box : {ui->scene_cb, ui->bscene_cb, ui->sscene_cb})
+        box->setMaxCount(255);
+    // A wall runs for weeks: the log keeps its most recent lines only.
+    ui->com_textedit->document()->setMaximumBlockCount(maximumLogLines);
 
     QTableWidget *table = ui->cent_tablewidget;
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -170,7 +201,7 @@ void TQ5500_Windows::initForm()
 
     setAttribute(Qt::WA_QuitOnClose, true);
     setProperty("CanMove", true);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setFramelessWindowFlags(this, Qt::WindowMinimizeButtonHint);
 }
 
 void TQ5500_Windows::createMenus()
@@ -270,6 +301,7 @@ void TQ5500_Windows::initConnections()
     for (Communication *link : {spliceLink, videoMatrixLink, rgbMatrixLink}) {
         connect(link, &Communication::sendComData, this, &TQ5500_Windows::updateTextEditContent);
         connect(link, &Communication::linkLost, this, &TQ5500_Windows::onLinkLost);
+        connect(link, &Communication::sendStopped, this, [this](int count) { reportUnsentFrames(count); });
     }
     connect(portSetWindow, &PortSettingWindows::comSelectChange, this, &TQ5500_Windows::updateComShow);
     connect(sceneNameWindow, &ChangeNameWindows::setname, this, &TQ5500_Windows::updateSceneName);
@@ -472,13 +504,7 @@ void TQ5500_Windows::showTableWidgetMenu()
 
 void TQ5500_Windows::closeToolWindows()
 {
-    const QList<QWidget *> toolWindows = {
-        portSetWindow,     joinSetWindow,        matrixSetWindow,     loginWindow,       aboutWindow,
-        playSetWindow,     adderSetWindow,       drawAdderSetWindow,  timingSetWindow,   fontSetWindow,
-        imageAdjustWindow, colorAdjustWindow,    remoteControlWindow, sceneNameWindow,   inputNameWindow,
-        alienAdjustWindow, edgeMeltingWindow,    debugWindow,         factoryTestWindow,
-    };
-    for (QWidget *window : toolWindows)
+    for (QWidget *window : toolWindows())
         if (window && window->isVisible())
             window->close();
 }

@@ -50,6 +50,8 @@ class TQ5500_Windows : public QWidget
     Q_OBJECT
 public:
     explicit TQ5500_Windows(QWidget *parent = nullptr);
+    // QTextDocument's block limit for the log pane.
+    static constexpr int maximumLogLines = 100000;
     ~TQ5500_Windows() override;
 
     bool autoOpen = false;
@@ -149,6 +151,8 @@ private:
     void collectSelectedAddresses();
     void applyLinkState(bool opened);
     void onLinkLost(const QString &reason);
+    void reportUnsentFrames(int count);
+    void appendLogLine(const QString &line);
     void sendPowerManagementFrame(const char *hexFrame);
     void sendAddressSet(int waitMs);
     LinkRoutingState routingState() const;
@@ -161,6 +165,7 @@ private:
     void emitMatrixBrowse();
     void stopTours();
     void closeToolWindows();
+    QList<QWidget *> toolWindows() const;
     void showPermissionText();
     void showPortStatus();
     Ui::TQ5500_Windows *ui;

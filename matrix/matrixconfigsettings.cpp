@@ -52,6 +52,13 @@ QList<IndexKey> protocolIndexKeys(const Ui::MatrixConfigurationWindows *ui)
 // A stored count the field itself would refuse (0, 300, "abc") keeps the
 // form's default, so a hand-edited file cannot make the main window build
 // millions of input names. A missing key still empties the field.
+// A text the field would take as typed (its validator does not refuse it).
+bool fieldTakes(const QLineEdit *field, QString text)
+{
+    int position = 0;
+    return !field->validator() || field->validator()->validate(text, position) != QValidator::Invalid;
+}
+
 bool isUsableInputCount(const QLineEdit *field, QString text)
 {
     if (text.isEmpty())
@@ -69,7 +76,7 @@ void MatrixConfigurationWindows::readSettings()
 
     // Entries past the stored count keep their value; elements past the map are ignored.
     const int stored = settings->beginReadArray(outputArray);
-    const int count = std::min(stored, int(OutputMap::entryCount));
+    const int count = presentArraySize(*settings, stored, int(OutputMap::entryCount));
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         outputMap.setValue(i, decimalNumber(settings->value(outputKey, 1).toString()));
@@ -77,8 +84,12 @@ void MatrixConfigurationWindows::readSettings()
     settings->endArray();
     matrixOutputList = {outputMap.value(0)};
 
-    for (const TextKey &entry : addressKeys(ui))
-        entry.field->setText(settings->value(QLatin1String(entry.key)).toString());
+    // An address the field's rule refuses keeps the form's address.
+    for (const TextKey &entry : addressKeys(ui)) {
+        const QString text = settings->value(QLatin1String(entry.key)).toString();
+        if (fieldTakes(entry.field, text))
+            entry.field->setText(text);
+    }
     ui->rtime->setValue(settings->value(responseTimeKey).toInt());
     ui->itime->setValue(settings->value(intervalTimeKey).toInt());
 

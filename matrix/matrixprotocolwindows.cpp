@@ -19,12 +19,14 @@ constexpr int normalMode = 0;
 
 // The highest element number present in the array being read, so that a
 // hand-edited size far beyond the stored elements adds no empty records.
-int lastStoredElement(const QSettings &settings)
+// Operator protocols kept in config.ini; a hand-edited size or index beyond
+// it reads nothing more.
+constexpr int maximumStoredProtocols = 255;
+
+// A stored text no longer than a line edit holds (QLineEdit's own maximum).
+QString storedText(const QSettings &settings, const char *key)
 {
-    int last = 0;
-    for (const QString &element : settings.childGroups())
-        last = std::max(last, element.toInt());
-    return last;
+    return boundedText(settings.value(QLatin1String(key)).toString(), 32767);
 }
 } // namespace
 
@@ -116,20 +118,21 @@ void MatrixProtocolWindows::readSettings()
     if (!settings)
         return;
     const int stored = settings->beginReadArray(protocolArray);
-    const int count = std::min(stored, lastStoredElement(*settings));
+    // The elements present, at most as many as a protocol box is given.
+    const int count = presentArraySize(*settings, stored, maximumStoredProtocols);
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         MATRIXPROTOCOLDATA protocol;
         protocol.format = settings->value(QStringLiteral("format")).toInt();
         protocol.fieldWidth = settings->value(QStringLiteral("fieldWidth")).toInt();
         protocol.single = settings->value(QStringLiteral("single")).toBool();
-        protocol.type = settings->value(QStringLiteral("type")).toString();
-        protocol.model = settings->value(QStringLiteral("model")).toString();
-        protocol.protocol = settings->value(QStringLiteral("protocol")).toString();
-        protocol.joiner = settings->value(QStringLiteral("joiner")).toString();
-        protocol.end = settings->value(QStringLiteral("end")).toString();
-        protocol.saveProtocol = settings->value(QStringLiteral("saveProtocol")).toString();
-        protocol.loadProtocol = settings->value(QStringLiteral("loadProtocol")).toString();
+        protocol.type = storedText(*settings, "type");
+        protocol.model = storedText(*settings, "model");
+        protocol.protocol = storedText(*settings, "protocol");
+        protocol.joiner = storedText(*settings, "joiner");
+        protocol.end = storedText(*settings, "end");
+        protocol.saveProtocol = storedText(*settings, "saveProtocol");
+        protocol.loadProtocol = storedText(*settings, "loadProtocol");
         protocolList.append(protocol);
     }
     settings->endArray();

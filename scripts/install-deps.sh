@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libqt5serialport5-dev
   libqt5sql5-sqlite
+  libssl-dev
   qttools5-dev-tools
   qtdeclarative5-dev
   qttranslations5-l10n

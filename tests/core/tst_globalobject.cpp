@@ -1,9 +1,11 @@
 #include "appinit.h"
 #include "globalobject.h"
+#include "sendsequence.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestGlobalObject : public QObject
@@ -148,6 +150,55 @@ private slots:
         t.restart();
         GlobalObject::delayMs(30);
         QVERIFY(t.elapsed() >= 30);
+    }
+
+    // Events run throughout a wait (a timer due inside it fires), and the
+    // wait still lasts until its own deadline.
+    void waitRunsEventsUntilItsDeadline()
+    {
+        QList<qint64> firedAt;
+        QElapsedTimer t;
+        t.start();
+        QTimer::singleShot(10, [&] { firedAt << t.elapsed(); });
+        QTimer::singleShot(20, [&] { firedAt << t.elapsed(); });
+        GlobalObject::delayMs(60);
+        QCOMPARE(firedAt.size(), 2);
+        QVERIFY(t.elapsed() >= 60);
+    }
+
+    // A wait begun inside another one (a send run by an event during a wait)
+    // ends with it at close: abortWaits ends both, the inner one first, and
+    // the waits begun afterwards run their whole time again.
+    void abortEndsEveryNestedWait()
+    {
+        QStringList ended;
+        QTimer::singleShot(20, [&] {
+            GlobalObject::delayMs(60000);
+            ended << "inner";
+        });
+        QTimer::singleShot(60, [] { GlobalObject::abortWaits(); });
+        QElapsedTimer t;
+        t.start();
+        GlobalObject::delayMs(60000);
+        ended << "outer";
+        QCOMPARE(ended, (QStringList{"inner", "outer"}));
+        QVERIFY(t.elapsed() < 30000); // far below either wait: both were cut
+        t.restart();
+        GlobalObject::delayMs(30);
+        QVERIFY(t.elapsed() >= 30);
+    }
+
+    // A run of sends that began before the close goes no further.
+    void sendSequenceEndsAtAbort()
+    {
+        const SendSequence before;
+        QVERIFY(before.live());
+        QVERIFY(before.wait(1));
+        QTimer::singleShot(10, [] { GlobalObject::abortWaits(); });
+        QVERIFY(!before.wait(60000));
+        QVERIFY(!before.live());
+        const SendSequence after;
+        QVERIFY(after.live());
     }
 };
 

@@ -96,6 +96,11 @@ private slots:
         QCOMPARE(readInitialPasswords(), passwords);
         const QString userLevel = userLevelPasswordHash();
         QCOMPARE(passwordMatches(userLevel, "000890"), !passwords.isEmpty());
+        // The check a login makes, reading the file only then.
+        QCOMPARE(isUserLevelPassword("000890"), !passwords.isEmpty());
+        QVERIFY(!isUserLevelPassword("00089"));
+        QVERIFY(!isUserLevelPassword("0008900"));
+        QVERIFY(!isUserLevelPassword(""));
     }
 
     void missingFileGivesNothing()
@@ -104,6 +109,7 @@ private slots:
         appPath = dir.path();
         QVERIFY(readInitialPasswords().isEmpty());
         QVERIFY(userLevelPasswordHash().isEmpty());
+        QVERIFY(!isUserLevelPassword("000890"));
     }
 };
 

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString blanks(20, QLatin1Char(' '));
@@ -273,6 +276,72 @@ private slots:
         // Converted once: the next start finds only hashes.
         initDatabase();
         QCOMPARE(installation.storedPasswords(), stored);
+    }
+
+    // The file holds the hashes of short numeric passwords: only its owner
+    // may read it, whether the console creates it or finds it.
+    void databaseFileIsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file readable by everyone") << true;
+    }
+    void databaseFileIsTheOwnersOnly()
+    {
+        QFETCH(bool, existing);
+        AccountsDirectory installation;
+        const QByteArray path = QFile::encodeName(installation.path("database.db"));
+        if (existing) {
+            installation.query(userTypeSchema);
+            QVERIFY(chmod(path.constData(), 0644) == 0);
+        }
+        initDatabase();
+        struct stat status {};
+        QVERIFY(stat(path.constData(), &status) == 0);
+        QCOMPARE(int(status.st_mode & 0777), 0600);
+        QCOMPARE(accountIdFor("0123"), existing ? -1 : 1);
+    }
+
+    // An older database on storage that cannot be written keeps its plain
+    // passwords: they still log in, and the next start converts them.
+    void plainPasswordsThatCannotBeConvertedStillLogIn()
+    {
+        AccountsDirectory installation;
+        installation.query(userTypeSchema);
+        installation.query(userInfoSchema);
+        installation.query("insert into usertype(type) values('用户'), ('管理员')");
+        installation.query("insert into userinfo(t_id, mode, username, password) values"
+                           "(2, 0, 'admin', '0007'), (2, 1, 'admin', ''), (1, 2, 'admin', '4242')");
+        const QByteArray path = QFile::encodeName(installation.path("database.db"));
+        QVERIFY(chmod(path.constData(), 0444) == 0);
+        {
+            // The owner of every file (root) writes read-only files too: a
+            // second connection's write lock then refuses the conversion.
+            QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-lock"));
+            lock.setDatabaseName(installation.path("database.db"));
+            if (geteuid() == 0) {
+                QVERIFY(lock.open());
+                QVERIFY(QSqlQuery(lock).exec("begin immediate"));
+            }
+            initDatabase();
+            QCOMPARE(installation.storedPasswords(), (QStringList{"0007", "", "4242"}));
+            QCOMPARE(accountIdFor("0007"), 1);
+            QCOMPARE(accountIdFor("4242"), 3);
+            QCOMPARE(accountIdFor("7"), -1);
+            QCOMPARE(accountIdFor(""), -1);
+            if (lock.isOpen())
+                QSqlQuery(lock).exec("rollback");
+            lock.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-lock"));
+
+        QVERIFY(chmod(path.constData(), 0600) == 0);
+        initDatabase();
+        const QStringList stored = installation.storedPasswords();
+        QVERIFY2(hashForm.match(stored.at(0)).hasMatch(), qPrintable(stored.at(0)));
+        QVERIFY2(hashForm.match(stored.at(2)).hasMatch(), qPrintable(stored.at(2)));
+        QCOMPARE(accountIdFor("0007"), 1);
+        QCOMPARE(accountIdFor("4242"), 3);
     }
 
     // Nothing a password passes through writes it to the debug stream.

@@ -375,6 +375,27 @@ private slots:
             << QByteArray("[PortConfig]\nComList\\2\\Com=/dev/ttyUSB0\nComList\\size=2\nLPort=1\n")
             << QStringList{"1", "/dev/ttyUSB0"} << QList<int>{1, 0, 0} << false << "" << "" << 0 << false << false
             << false;
+        QTest::newRow("list size of 30000000 reads the elements present")
+            << QByteArray("[PortConfig]\nComList\\1\\Com=/dev/ttyS0\nComList\\2\\Com=/dev/ttyUSB0\n"
+                          "ComList\\size=30000000\n")
+            << QStringList{"/dev/ttyS0", "/dev/ttyUSB0"} << QList<int>{0, 0, 0} << false << "" << "" << 0 << false
+            << false << false;
+        QTest::newRow("one element at a list size of 2000000000")
+            << QByteArray("[PortConfig]\nComList\\2000000000\\Com=/dev/ttyS9\nComList\\size=2000000000\n")
+            << defaultPorts() << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
+        {
+            QByteArray many("[PortConfig]\n");
+            QStringList kept;
+            for (int i = 1; i <= 300; ++i) {
+                many += QByteArray("ComList\\") + QByteArray::number(i) + "\\Com=/dev/ttyS" + QByteArray::number(i)
+                        + "\n";
+                if (i <= 255)
+                    kept << QStringLiteral("/dev/ttyS%1").arg(i);
+            }
+            many += "ComList\\size=300\n";
+            QTest::newRow("300 ports: the first 255 are kept")
+                << many << kept << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
+        }
         QTest::newRow("texts the validators refuse are shown as stored")
             << QByteArray("[PortConfig]\nConMethod=1\nAddr=999.1.1.1\nPort=port\n") << defaultPorts()
             << QList<int>{0, 0, 0} << true << "999.1.1.1" << "port" << 0 << false << false << false;

@@ -239,11 +239,15 @@ private slots:
         // The device hangs up as soon as the first frame is in.
         connect(tcp.peer, &QTcpSocket::readyRead, &tcp.server, [&tcp] { tcp.closePeer(); });
 
+        QSignalSpy stopped(&link, &Communication::sendStopped);
         const QList<QByteArray> frames = link.buildSpliceCommand("10", "01", true, 0);
         link.sendCommandList(frames, 200, false);
 
+        // The loop stops at the loss; one report covers the two frames left.
         QCOMPARE(lost.count(), 1);
-        QCOMPARE(log.written(), (QList<bool>{true, false, false}));
+        QCOMPARE(log.written(), (QList<bool>{true}));
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(stopped.first(), (QVariantList{2, false}));
         QCOMPARE(tcp.all(), frames.first());
     }
 
@@ -261,12 +265,15 @@ private slots:
                 QTimer::singleShot(5, [&pty] { pty.hangUp(); });
         });
 
+        QSignalSpy stopped(&link, &Communication::sendStopped);
         const QList<QByteArray> frames = link.buildSpliceCommand("10", "01", true, 0);
         link.sendCommandList(frames, 200, false);
 
         QCOMPARE(lost.count(), 1);
         QVERIFY(!link.serialPort->isOpen());
-        QCOMPARE(log.written(), (QList<bool>{true, false, false}));
+        QCOMPARE(log.written(), (QList<bool>{true}));
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(stopped.first(), (QVariantList{2, false}));
     }
 
     void rawWrite()

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 // The main window as built, its unit table and its log pane.
@@ -210,6 +212,38 @@ private slots:
         QCOMPARE(shown->y(), w->y() + w->height() / 2 - shown->height() / 2);
         shown->close();
         QVERIFY(!shown->isVisible());
+    }
+
+    // The windows, menus and popups the main window made go with it: a
+    // window built again leaves no second set behind.
+    void destroyingTheWindowTakesItsToolWindows()
+    {
+        const int before = QApplication::topLevelWidgets().size();
+        f->open();
+        f->click("port_set_btn");
+        QVERIFY(QApplication::topLevelWidgets().size() > before + 10);
+        f->reset();
+        QStringList left;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            left << QString::fromLatin1(top->metaObject()->className());
+        QVERIFY2(left.size() == before, qPrintable(left.join(' ')));
+    }
+
+    // A wall runs for weeks: the log keeps its most recent 100,000 lines,
+    // also while the main window is hidden.
+    void logKeepsItsMostRecentLines()
+    {
+        TQ5500_Windows *w = f->open();
+        w->hide();
+        auto *log = f->child<QTextEdit>("com_textedit");
+        const int lines = TQ5500_Windows::maximumLogLines + 10;
+        for (int i = 0; i < lines; ++i)
+            w->updateTextEditContent(QString("%1").arg(i % 256, 2, 16, QChar('0')), true, false);
+        QCOMPARE(log->document()->blockCount(), TQ5500_Windows::maximumLogLines);
+        w->updateTextEditContent("AB", false, false);
+        QCOMPARE(log->document()->blockCount(), TQ5500_Windows::maximumLogLines);
+        QCOMPARE(log->document()->lastBlock().text(), QString(">AB"));
+        QCOMPARE(log->document()->firstBlock().text(), QString(">%1(OK)").arg(11 % 256, 2, 16, QChar('0')));
     }
 };
 

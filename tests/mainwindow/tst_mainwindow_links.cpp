@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QSerialPort>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 // Opening and closing the links from the main window, against real peers.
@@ -240,6 +242,48 @@ private slots:
         QCOMPARE(f->logLines().last(), QString(">C6,11,11,10,00,BB"));
         QTest::qWait(50);
         QCOMPARE(prompts.messages.size(), 1);
+    }
+
+    // A delayed power-on for four units, one second apart: the link goes
+    // after the first frame, the loop stops there, and one log line says
+    // that the other three were not sent.
+    void lostLinkEndsARunningSendLoop_data() { lostLinkClosesOnceAndPromptsOnce_data(); }
+    void lostLinkEndsARunningSendLoop()
+    {
+        QFETCH(bool, network);
+        TcpReceiver tcp;
+        PtyReceiver pty;
+        if (network)
+            f->writeTcpSettings(tcp.port());
+        else
+            f->writeSerialSettings({pty.path()}, 0);
+        TQ5500_Windows *w = f->open();
+        f->click("port_open_btn");
+        QVERIFY(portOpen);
+        if (network)
+            QVERIFY(tcp.waitForPeer());
+        f->child<QAbstractButton>("retard_btn")->setChecked(true);
+        f->child<QSpinBox>("set_sec")->setValue(1);
+        f->selectCells(0, 0, 1, 1);
+
+        PromptWatcher prompts;
+        bool pulled = false;
+        connect(spliceLink, &Communication::sendComData, w, [&] {
+            if (pulled)
+                return;
+            pulled = true;
+            QTimer::singleShot(50, w, [&] {
+                if (network)
+                    tcp.closePeer();
+                else
+                    pty.hangUp();
+            });
+        });
+        f->click("on_btn");
+        QCOMPARE(f->logLines(), (QStringList{">C6,11,11,10,01,BB(OK)",
+                                             "The link was lost: the remaining 3 commands were not sent"}));
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY(!portOpen);
     }
 };
 

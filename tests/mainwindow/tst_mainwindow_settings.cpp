@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "watchdog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The "MainSetting" group through a real config.ini.
 class TestMainWindowSettings : public QObject
@@ -69,7 +72,7 @@ private slots:
         f->child<QSpinBox>("scene_sec")->setValue(30);
         f->child<QLineEdit>("matrix_bin_le")->setText("3");
         f->child<QLineEdit>("matrix_eout_le")->setText("12");
-        w->setGeometry(20, 30, 1100, 760);
+        w->setGeometry(20, 30, 1044, 720);
         w->close();
         f->window.reset();
 
@@ -93,7 +96,7 @@ private slots:
         QCOMPARE(f->child<QSpinBox>("scene_sec")->value(), 30);
         QCOMPARE(f->child<QLineEdit>("matrix_bin_le")->text(), QString("3"));
         QCOMPARE(f->child<QLineEdit>("matrix_eout_le")->text(), QString("12"));
-        QCOMPARE(f->window->geometry(), QRect(20, 30, 1100, 760));
+        QCOMPARE(f->window->geometry(), QRect(20, 30, 1044, 720));
     }
 
     void badValuesFallBackToTheStartUpState_data()
@@ -146,6 +149,113 @@ private slots:
         table()->selectAll();
         for (const QString &address : selectedAddresses)
             QCOMPARE(address.size(), 2);
+    }
+
+    // Hand-edited files: none may crash, hang or wedge the start; each value
+    // that does not fit its control falls back to the start-up state. "@DIR@"
+    // stands for the test's directory.
+    void handEditedFileStartsTheConsole_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("scene list size of 30000000")
+            << QByteArray("SceneList\\1\\Scene=hall\nSceneList\\size=30000000\n") << "scenes" << "1";
+        QTest::newRow("scene list size of 1000000 without elements")
+            << QByteArray("SceneList\\size=1000000\n") << "scenes" << "0";
+        QTest::newRow("one scene at a size of 2000000000")
+            << QByteArray("SceneList\\2000000000\\Scene=far\nSceneList\\size=2000000000\n") << "scenes" << "0";
+        QTest::newRow("input names size of 30000000")
+            << QByteArray("VideoMatrixIn\\2\\In=cam\nVideoMatrixIn\\size=30000000\n") << "inputs" << "1,cam";
+        QTest::newRow("a 10 MB user name")
+            << QByteArray("Username=") + QByteArray(10 * 1024 * 1024, 'n') + "\n" << "user name length" << "255";
+        QTest::newRow("logo naming a FIFO") << QByteArray("Userimage=@DIR@/fifo\n") << "logo" << "default";
+        QTest::newRow("logo naming a device") << QByteArray("Userimage=/dev/zero\n") << "logo" << "default";
+        QTest::newRow("logo naming a directory") << QByteArray("Userimage=@DIR@\n") << "logo" << "default";
+        QTest::newRow("tour end output of 2000000000")
+            << QByteArray("MatrixEndOut=2000000000\n") << "tour fields" << "   02"; // missing keys read empty
+        QTest::newRow("tour fields the validator refuses keep their start-up texts")
+            << QByteArray("MatrixBeginIn=abc\nMatrixEndIn=-1\nMatrixBeginOut=1 2\nMatrixEndOut=0x10\n")
+            << "tour fields" << "01 02 01 02";
+        QTest::newRow("tour fields as typed") << QByteArray("MatrixBeginIn=\nMatrixEndIn=7\nMatrixEndOut=999\n")
+                                              << "tour fields" << " 7  999";
+        QTest::newRow("window of 100000 x 100000")
+            << QByteArray("ExitRect=@Rect(0 0 100000 100000)\n") << "window size" << "1044x720";
+        QTest::newRow("window wider than the screen")
+            << QByteArray("ExitRect=@Rect(0 0 3000 720)\n") << "window size" << "1044x720";
+    }
+    void handEditedFileStartsTheConsole()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, what);
+        QFETCH(QString, expected);
+        QVERIFY(mkfifo(QFile::encodeName(f->dir.filePath("fifo")).constData(), 0600) == 0);
+        {
+            QFile file(f->iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // English stays: a missing language key would read as 0.
+            file.write("[MainSetting]\nLanguage=2\n" + ini.replace("@DIR@", QFile::encodeName(f->dir.path())));
+        }
+        QString actual;
+        {
+            const Watchdog watchdog("the start with a hand-edited config.ini", 60);
+            TQ5500_Windows *w = f->open();
+            if (what == "scenes")
+                actual = QString::number(combo("scene_cb")->count());
+            else if (what == "inputs")
+                actual = [this] {
+                    QStringList names;
+                    for (int i = 0; i < combo("matrix_type_cb")->count(); ++i)
+                        names << combo("matrix_type_cb")->itemText(i);
+                    return names.join(',');
+                }();
+            else if (what == "user name length")
+                actual = QString::number(f->child<QLabel>("show_username")->text().size());
+            else if (what == "logo")
+                actual = userImage == QLatin1String(defaultLogoPath) ? "default" : userImage;
+            else if (what == "tour fields")
+                actual = QStringList{f->child<QLineEdit>("matrix_bin_le")->text(),
+                                     f->child<QLineEdit>("matrix_ein_le")->text(),
+                                     f->child<QLineEdit>("matrix_bout_le")->text(),
+                                     f->child<QLineEdit>("matrix_eout_le")->text()}
+                             .join(' ');
+            else if (what == "window size")
+                actual = QStringLiteral("%1x%2").arg(w->width()).arg(w->height());
+            w->close();
+        }
+        QCOMPARE(actual, expected);
+        // What goes back to the file is what the console used.
+        QSettings after(f->iniPath(), QSettings::IniFormat);
+        QVERIFY(after.value("MainSetting/ExitRect").toRect().width() < 100000);
+        QVERIFY(after.value("MainSetting/Username").toString().size() <= 255);
+    }
+
+    // The scene boxes hold scenes 1 to 255 only, however many are stored or typed.
+    void sceneNumbersStayWithinOneByte()
+    {
+        {
+            QSettings ini(f->iniPath(), QSettings::IniFormat);
+            ini.beginGroup("MainSetting");
+            ini.setValue("Language", 2);
+            ini.beginWriteArray("SceneList");
+            for (int i = 0; i < 300; ++i) {
+                ini.setArrayIndex(i);
+                ini.setValue("Scene", QString("scene%1").arg(i + 1));
+            }
+            ini.endArray();
+            ini.endGroup();
+        }
+        f->open();
+        for (const char *name : {"scene_cb", "bscene_cb", "sscene_cb"})
+            QCOMPARE(combo(name)->count(), 255);
+        QCOMPARE(combo("scene_cb")->itemText(254), QString("scene255"));
+        QComboBox *scenes = combo("scene_cb");
+        QVERIFY(scenes->isEditable());
+        scenes->setFocus();
+        scenes->lineEdit()->clear();
+        QTest::keyClicks(scenes->lineEdit(), "scene256");
+        QTest::keyClick(scenes->lineEdit(), Qt::Key_Return);
+        QCOMPARE(scenes->count(), 255);
     }
 
     void storedChoicesApply()

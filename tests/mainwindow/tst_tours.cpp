@@ -68,6 +68,31 @@ private slots:
         QCOMPARE(over.count(), 0);
     }
 
+    // A matrix tour whose protocol has no tour step sends nothing; its pass
+    // still takes one interval before the next, instead of spinning.
+    void passWithoutStepsStillWaitsItsInterval()
+    {
+        QThread thread;
+        auto *worker = new ThreadWorker;
+        worker->moveToThread(&thread);
+        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        QSignalSpy steps(worker, &ThreadWorker::MatrixDelayOver);
+        QSignalSpy over(worker, &ThreadWorker::SignalMatrixOver);
+        thread.start();
+        MATRIXBROWSEDATA data;
+        data.type = "VIDEO";
+        data.model = "no such protocol";
+        QMetaObject::invokeMethod(worker, "matrixToBrowse", Qt::QueuedConnection, Q_ARG(int, 1), Q_ARG(int, 4),
+                                  Q_ARG(int, 1), Q_ARG(int, 4), Q_ARG(int, 3600), Q_ARG(MATRIXBROWSEDATA, data));
+        QTest::qWait(300);
+        QCOMPARE(steps.count(), 0);
+        QCOMPARE(over.count(), 0); // still in its one-hour interval
+        worker->stop();
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(over.count(), 0);
+    }
+
     void sceneTourRunsUntilStoppedAndClosingEndsIt()
     {
         PtyReceiver pty;

@@ -174,7 +174,7 @@ private slots:
             << QByteArray("VideoId=1\nDviId=002\nVgaId=x7\nHdmiId=\nResponseTime=300\nIntervalTime=9999\n"
                           "priority=0\nVideoInputNum=255\nDviInputNum=1\nVgaInputNum=32\nHdmiInputNum=100\n"
                           "MatrixOut\\1\\out=9\nMatrixOut\\2\\out=0\nMatrixOut\\3\\out=17\nMatrixOut\\size=3\n")
-            << defaultProtocols << QStringList{"1", "002", "x7", ""} << QStringList{"255", "1", "32", "100"}
+            << defaultProtocols << QStringList{"1", "002", "01", ""} << QStringList{"255", "1", "32", "100"}
             << QList<int>{300, 9999, 1} << "9 0 17 / 4 5 6" << QList<int>{9};
         QTest::newRow("priority neither 0 nor 1 keeps matrix first")
             << QByteArray("priority=7\n") << defaultProtocols << repeated("", 4) << repeated("", 4)
@@ -197,7 +197,15 @@ private slots:
             << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6" << QList<int>{1};
         QTest::newRow("huge output array size without elements")
             << QByteArray("priority=1\nMatrixOut\\size=2000000000\n") << defaultProtocols << repeated("", 4)
-            << repeated("", 4) << QList<int>{0, 0, 0} << "1 1 1 / 1 1 1" << QList<int>{1};
+            << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6" << QList<int>{1};
+        QTest::newRow("huge output array size, one element far beyond the map")
+            << QByteArray("priority=1\nMatrixOut\\2000000000\\out=9\nMatrixOut\\size=2000000000\n")
+            << defaultProtocols << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6"
+            << QList<int>{1};
+        QTest::newRow("addresses the fields refuse keep the form's")
+            << QByteArray("priority=1\nVideoId=2000000000\nDviId=abc\nVgaId=12\nHdmiId=1234\n") << defaultProtocols
+            << QStringList{"01", "01", "12", "01"} << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6"
+            << QList<int>{1};
     }
     void storedValues()
     {

@@ -284,6 +284,18 @@ private slots:
             << QStringList{describe(protocol(0, 0, false, "", "A", "")), describe(protocol(0, 0, false, "", "B", ""))};
         QTest::newRow("size junk") << QByteArray("[MatrixProtocolConfig]\nprotocollist\\1\\model=A\nprotocollist\\size=x\n")
                                    << QStringList{};
+        QTest::newRow("one element at a size of 2000000000")
+            << QByteArray("[MatrixProtocolConfig]\nprotocollist\\2000000000\\model=Z\nprotocollist\\size=2000000000\n")
+            << QStringList{};
+        QByteArray many("[MatrixProtocolConfig]\n");
+        QStringList kept;
+        for (int i = 1; i <= 300; ++i) {
+            many += QByteArray("protocollist\\") + QByteArray::number(i) + "\\model=M" + QByteArray::number(i) + "\n";
+            if (i <= 255)
+                kept << describe(protocol(0, 0, false, "", QStringLiteral("M%1").arg(i), ""));
+        }
+        many += "protocollist\\size=300\n";
+        QTest::newRow("300 protocols: the first 255 are kept") << many << kept;
     }
     void storedValues()
     {
