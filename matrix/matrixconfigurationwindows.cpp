@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 namespace {
 // Three decimal digits; fewer are accepted only while typing.
@@ -36,6 +37,7 @@ MatrixConfigurationWindows::MatrixConfigurationWindows(QWidget *parent)
     setUpProtocolBoxes();
     ui->matr_tablewidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->matr_tablewidget->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    reserveRoomForOutputs();
 
     // Reads the operator's stored protocols, whose names join the built-in ones.
     protocolWindow = new MatrixProtocolWindows;
@@ -151,6 +153,24 @@ void MatrixConfigurationWindows::fillOutputTable(int rows, int columns)
     }
 }
 
+// The table is never narrower than fifteen columns of three-digit outputs:
+// a cell that is too narrow shows "..." instead of its output. The room
+// follows the font, so it is measured again whenever a skin is applied.
+void MatrixConfigurationWindows::reserveRoomForOutputs()
+{
+    QTableWidget *table = ui->matr_tablewidget;
+    table->ensurePolished();
+    const QFontMetrics metrics = table->fontMetrics();
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    // The item delegate keeps this margin on either side of a cell's text.
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int gridLine = 1;
+    const int cell = OutputMap::maxOutputDigits * digit + 2 * textMargin + gridLine;
+    table->setMinimumWidth(OutputMap::maxSide * cell + 2 * table->frameWidth());
+}
+
 void MatrixConfigurationWindows::updateMNum(QTableWidgetItem *item)
 {
     const int index = OutputMap::entryIndex(item->row(), item->column(), ui->matr_tablewidget->columnCount());
@@ -242,8 +262,11 @@ void MatrixConfigurationWindows::closeEvent(QCloseEvent *event)
 // matrix inputs).
 void MatrixConfigurationWindows::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
-        QWidget::changeEvent(event);
+        return;
+    }
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        reserveRoomForOutputs();
+    QWidget::changeEvent(event);
 }
