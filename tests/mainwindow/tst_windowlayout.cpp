@@ -26,6 +26,8 @@
 #include "tq5500_windows.h"
 
 #include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +125,17 @@ void applyLanguage(int index)
     QCoreApplication::sendPostedEvents();
 }
 
+// Puts one fault of a kind into a window, to show that the check finds it.
+using MakeFault = PrepareWindow;
+
+template <class T> T *placed(QWidget *window, const char *name, const QRect &geometry)
+{
+    auto *widget = new T(window);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
 } // namespace
 
 // Every window of the console, in both skins and all three languages: every
@@ -153,6 +166,82 @@ private slots:
         applyLanguage(2);
         GlobalObject::loadSkin(QString::fromLatin1(blueSkinPath));
         QDir::setCurrent(previousDirectory);
+    }
+
+    // The check itself: each kind of fault is found and named.
+    void checkNamesTheFault_data()
+    {
+        QTest::addColumn<MakeFault>("make");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("combo box item") << MakeFault([](QWidget *w) {
+            placed<QComboBox>(w, "narrow_cb", QRect(10, 10, 60, 23))->addItems({"VGA", "VIDEO2"});
+        }) << "narrow_cb: item \"VIDEO2\"";
+        QTest::newRow("push button") << MakeFault([](QWidget *w) {
+            placed<QPushButton>(w, "narrow_btn", QRect(10, 10, 30, 23))->setText("Software Update");
+        }) << "narrow_btn: \"Software Update\"";
+        QTest::newRow("radio button") << MakeFault([](QWidget *w) {
+            placed<QRadioButton>(w, "narrow_rb", QRect(10, 10, 40, 23))->setText("Splicing");
+        }) << "narrow_rb: \"Splicing\"";
+        QTest::newRow("check box") << MakeFault([](QWidget *w) {
+            placed<QCheckBox>(w, "narrow_ck", QRect(10, 10, 40, 23))->setText("Matrix linkage");
+        }) << "narrow_ck: \"Matrix linkage\"";
+        QTest::newRow("label") << MakeFault([](QWidget *w) {
+            placed<QLabel>(w, "narrow_lb", QRect(10, 10, 30, 23))->setText("Original password");
+        }) << "narrow_lb: \"Original password\"";
+        QTest::newRow("wrapped label too low") << MakeFault([](QWidget *w) {
+            auto *label = placed<QLabel>(w, "low_lb", QRect(10, 10, 80, 20));
+            label->setWordWrap(true);
+            label->setText("Please confirm that the new password is not empty!");
+        }) << "low_lb: \"Please confirm";
+        QTest::newRow("control beyond the window") << MakeFault([](QWidget *w) {
+            placed<QPushButton>(w, "far_btn", QRect(180, 170, 60, 23))->setText("OK");
+        }) << "far_btn: lies outside the window";
+        QTest::newRow("control beyond its parent") << MakeFault([](QWidget *w) {
+            auto *area = placed<QWidget>(w, "area", QRect(0, 0, 100, 40));
+            placed<QCheckBox>(area, "cut_ck", QRect(10, 30, 60, 23))->setText("Up");
+        }) << "cut_ck: lies outside the window";
+        QTest::newRow("group box title") << MakeFault([](QWidget *w) {
+            placed<QGroupBox>(w, "narrow_gb", QRect(10, 10, 40, 60))->setTitle("Serial port setting");
+        }) << "narrow_gb: title \"Serial port setting\"";
+        QTest::newRow("table cell") << MakeFault([](QWidget *w) {
+            auto *table = placed<QTableWidget>(w, "narrow_tw", QRect(10, 10, 60, 60));
+            table->setRowCount(1);
+            table->setColumnCount(3);
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            table->setItem(0, 2, new QTableWidgetItem("225"));
+        }) << "narrow_tw: cell 1,3 \"225\"";
+        QTest::newRow("hidden page") << MakeFault([](QWidget *w) {
+            auto *tabs = placed<QTabWidget>(w, "tabs", QRect(0, 0, 200, 150));
+            tabs->addTab(new QWidget, "First");
+            auto *second = new QWidget;
+            tabs->addTab(second, "Second");
+            placed<QPushButton>(second, "hidden_btn", QRect(5, 5, 30, 23))->setText("Standby");
+        }) << "hidden_btn: \"Standby\"";
+        QTest::newRow("see-through scroll arrows") << MakeFault([](QWidget *w) {
+            auto *tabs = placed<QTabWidget>(w, "tabs", QRect(0, 0, 200, 150));
+            for (const char *title : {"Matrix browsing", "Plan browse", "Software Update", "Aging Mode"})
+                tabs->addTab(new QWidget, title);
+            tabs->setStyleSheet("QTabBar QToolButton{background:transparent;border:none;}");
+        }) << "qt_tabwidget_tabbar: tabs need";
+        QTest::newRow("title strip") << MakeFault([](QWidget *w) {
+            auto *strip = placed<QWidget>(w, "widget_title", QRect(0, 0, 200, 69));
+            strip->setMinimumHeight(28);
+        }) << "widget_title: is 69 px high, its bar 28";
+    }
+    void checkNamesTheFault()
+    {
+        QFETCH(MakeFault, make);
+        QFETCH(QString, problem);
+        QWidget window;
+        window.resize(200, 180);
+        make(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = layoutcheck::problemsOf(&window);
+        bool named = !problems.isEmpty();
+        for (const QString &found : problems)
+            named = named && found.startsWith(problem);
+        QVERIFY2(named, qPrintable(problems.join('\n')));
     }
 
     void everyTextShowsWholeAndEveryControlIsInside_data()

@@ -208,6 +208,8 @@ private:
                 checkTabBar(bar);
             else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
                 checkItemView(view);
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                checkGroupBoxTitle(group);
         }
     }
 
@@ -391,6 +393,31 @@ private:
             }
         }
         return true;
+    }
+
+    // The style places the title by its text; it must stay within the box.
+    void checkGroupBoxTitle(QGroupBox *group)
+    {
+        if (group->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = Qt::Alignment(group->alignment());
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                           group);
+        if (!group->rect().contains(title))
+            report(group, QStringLiteral("title \"%1\" reaches %2 px, the box is %3 wide")
+                              .arg(group->title())
+                              .arg(title.right() + 1)
+                              .arg(group->width()));
     }
 
     // The delegate's own option, as it paints each cell.
