@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
+#include <cmath>
+
 namespace {
 // Three decimal digits; fewer are accepted only while typing.
 const QString deviceAddressPattern = QStringLiteral("[0-9]{3}");
@@ -160,14 +162,16 @@ void MatrixConfigurationWindows::reserveRoomForOutputs()
 {
     QTableWidget *table = ui->matr_tablewidget;
     table->ensurePolished();
-    const QFontMetrics metrics = table->fontMetrics();
-    int digit = 0;
+    // The delegate elides by the exact width, fractions of a pixel included.
+    const QFontMetricsF metrics(table->font());
+    qreal digit = 0;
     for (char c = '0'; c <= '9'; ++c)
         digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    const int number = int(std::ceil(OutputMap::maxOutputDigits * digit));
     // The item delegate keeps this margin on either side of a cell's text.
     const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const int gridLine = 1;
-    const int cell = OutputMap::maxOutputDigits * digit + 2 * textMargin + gridLine;
+    const int cell = number + 2 * textMargin + gridLine;
     table->setMinimumWidth(OutputMap::maxSide * cell + 2 * table->frameWidth());
 }
 

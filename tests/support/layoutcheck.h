@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <cmath>
 #include <QToolButton>
 
 // Finds what an operator cannot read or reach in a window as it is laid out
@@ -450,7 +452,9 @@ private:
                 if (option.text.isEmpty())
                     continue;
                 const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
-                const int needed = QFontMetrics(option.font).horizontalAdvance(option.text) + 2 * margin;
+                // The delegate elides a text whose exact width, fractions of
+                // a pixel included, exceeds the room.
+                const int needed = int(std::ceil(QFontMetricsF(option.font).horizontalAdvance(option.text))) + 2 * margin;
                 if (needed > room.width())
                     report(view, QStringLiteral("cell %1,%2 \"%3\" needs %4 px, has %5")
                                      .arg(row + 1)
