@@ -27,11 +27,15 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -65,13 +69,54 @@ void showLongestPrompt(QWidget *window)
     static_cast<MessageBox *>(window)->setMessage(QCoreApplication::translate("TQ5500_Windows", "Prompt"), message);
 }
 
+// A main window whose status bar names three serial ports, as the port
+// settings of an earlier run with both matrices linked leave it.
+QWidget *mainWindowWithThreePorts()
+{
+    const QString path = appPath + QStringLiteral("/config.ini");
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("PortConfig"));
+        const struct
+        {
+            const char *key;
+            int value;
+        } values[] = {{"ConMethod", 0}, {"LPort", 0}, {"VPort", 1}, {"DPort", 2}, {"VLink", 1}, {"DLink", 1}};
+        for (const auto &value : values)
+            ini.setValue(QLatin1String(value.key), value.value);
+        ini.beginWriteArray(QStringLiteral("ComList"));
+        const QStringList ports{"/dev/ttyUSB15", "/dev/ttyUSB14", "/dev/ttyACM10"};
+        for (int i = 0; i < ports.size(); ++i) {
+            ini.setArrayIndex(i);
+            ini.setValue(QStringLiteral("Com"), ports.at(i));
+        }
+        ini.endArray();
+    }
+    QWidget *window = new TQ5500_Windows;
+    // The other rows start without settings.
+    QFile::remove(path);
+    return window;
+}
+
+// The names the port boxes list once adapters are plugged in and found.
+void showAdapterPorts(QWidget *window)
+{
+    for (const char *name : {"lcd_port_cb", "video_cb", "rvd_cb"}) {
+        auto *box = window->findChild<QComboBox *>(QLatin1String(name));
+        box->addItems({"/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB15"});
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
 // Every window of the console. A window of the console that is not here is
 // a window whose texts nobody has looked at.
 QList<WindowRow> consoleWindows()
 {
     return {
         {"main window", make<TQ5500_Windows>(), nullptr},
+        {"main window with both matrices linked", mainWindowWithThreePorts, nullptr},
         {"port setting", make<PortSettingWindows>(), nullptr},
+        {"port setting with USB adapters", make<PortSettingWindows>(), showAdapterPorts},
         {"raw command console", make<DebugWindows>(), nullptr},
         {"login", make<LoginWindows>(), nullptr},
         {"password change", make<ModifyPwdWindows>(), nullptr},
@@ -267,6 +312,22 @@ private slots:
         QFETCH(int, language);
 
         GlobalObject::loadSkin(QString::fromLatin1(*skins[skin].path));
+        // The tool windows a window makes go with it, so that no row pays
+        // for the language changes of the windows of the rows before.
+        const QWidgetList before = QApplication::topLevelWidgets();
+        const auto dropMadeWindows = qScopeGuard([&before] {
+            QList<QPointer<QWidget>> made;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!before.contains(top))
+                    made.append(top);
+            }
+            // A protocol window goes with the matrix window that made it.
+            std::stable_partition(made.begin(), made.end(), [](const QPointer<QWidget> &top) {
+                return !qobject_cast<MatrixProtocolWindows *>(top.data());
+            });
+            for (const QPointer<QWidget> &top : made)
+                delete top.data();
+        });
         std::unique_ptr<QWidget> window(make());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
