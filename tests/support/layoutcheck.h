@@ -23,9 +23,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <cmath>
-#include <QToolButton>
 
 // Finds what an operator cannot read or reach in a window as it is laid out
 // now: a text wider (or taller) than the room its widget gives it under the
