@@ -76,6 +76,11 @@ void LoginWindows::setLoggedIn(bool loggedIn)
 void LoginWindows::showModifyPwdWindow()
 {
     modifyPwdWindow->setAccount(loggedInAccount);
+    // It first opens over this window, where the operator looks; later it
+    // opens where it last was, wherever he dragged it.
+    if (!modifyPwdWindow->testAttribute(Qt::WA_Moved))
+        modifyPwdWindow->move(x() + width() / 2 - modifyPwdWindow->width() / 2,
+                              y() + height() / 2 - modifyPwdWindow->height() / 2);
     modifyPwdWindow->raise();
     modifyPwdWindow->show();
 }

@@ -43,11 +43,31 @@ QStringList sortedPortNames(QStringList names)
     return names;
 }
 
+QStringList systemPortNames()
+{
+    QStringList names;
+    // Linux names its ports by device path; that is what opens them.
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names.append(info.systemLocation());
+    return names;
+}
+
+QStringList firstStartPortNames(const QStringList &systemPorts)
+{
+    // Without any port found, the boxes still offer the names a USB adapter
+    // and the first built-in port get, so the operator has something to pick.
+    if (systemPorts.isEmpty())
+        return {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS0")};
+    return sortedPortNames(systemPorts);
+}
+
 PortSettingWindows::PortSettingWindows(QWidget *parent) : QWidget(parent), ui(new Ui::PortSettingWindows)
 {
     ui->setupUi(this);
 
-    portNames = itemTexts(ui->lcd_port_cb);
+    // Until the settings hold a list of their own, the ports this machine has.
+    portNames = firstStartPortNames(systemPortNames());
+    fillPortBoxes();
     // A view of its own lets the skins style the drop-down items.
     for (QComboBox *box : portBoxes())
         box->setView(new QListView(box));
@@ -116,12 +136,9 @@ void PortSettingWindows::conn_type_choice()
 
 void PortSettingWindows::updataComList()
 {
-    QStringList found;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        // Linux names its ports by device path; that is what opens them.
-        qDebug().noquote().nospace() << "Name: " << info.systemLocation();
-        found.append(info.systemLocation());
-    }
+    const QStringList found = systemPortNames();
+    for (const QString &name : found)
+        qDebug().noquote().nospace() << "Name: " << name;
     portNames = sortedPortNames(found);
     fillPortBoxes();
 }
@@ -158,8 +175,8 @@ void PortSettingWindows::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
 }
 
-// The translation step puts back the fifteen default ports and the default
-// address and port; the operator's list and entries must survive it.
+// The translation step puts back the default address and port; the
+// operator's list, entries, address and port must survive it.
 void PortSettingWindows::retranslateKeepingPorts()
 {
     keepTypedPortNames();

@@ -14,6 +14,11 @@ class PortSettingWindows;
 
 // Port names in plain UTF-16 code-unit order, so "COM10" comes before "COM2".
 QStringList sortedPortNames(QStringList names);
+// The serial ports this machine has, by device path, in the order found.
+QStringList systemPortNames();
+// What the port boxes list before the settings hold a list: the ports found,
+// sorted, or /dev/ttyUSB0 and /dev/ttyS0 when none is found.
+QStringList firstStartPortNames(const QStringList &systemPorts);
 
 // How the console reaches its devices: serial ports for the processor and the
 // two matrix switchers, or one TCP connection to the processor. It opens

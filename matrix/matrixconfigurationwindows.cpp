@@ -13,6 +13,9 @@
 #include <QListView>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include <cmath>
 
 namespace {
 // Three decimal digits; fewer are accepted only while typing.
@@ -36,6 +39,7 @@ MatrixConfigurationWindows::MatrixConfigurationWindows(QWidget *parent)
     setUpProtocolBoxes();
     ui->matr_tablewidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui->matr_tablewidget->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    reserveRoomForOutputs();
 
     // Reads the operator's stored protocols, whose names join the built-in ones.
     protocolWindow = new MatrixProtocolWindows;
@@ -151,6 +155,26 @@ void MatrixConfigurationWindows::fillOutputTable(int rows, int columns)
     }
 }
 
+// The table is never narrower than fifteen columns of three-digit outputs:
+// a cell that is too narrow shows "..." instead of its output. The room
+// follows the font, so it is measured again whenever a skin is applied.
+void MatrixConfigurationWindows::reserveRoomForOutputs()
+{
+    QTableWidget *table = ui->matr_tablewidget;
+    table->ensurePolished();
+    // The delegate elides by the exact width, fractions of a pixel included.
+    const QFontMetricsF metrics(table->font());
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    const int number = int(std::ceil(OutputMap::maxOutputDigits * digit));
+    // The item delegate keeps this margin on either side of a cell's text.
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int gridLine = 1;
+    const int cell = number + 2 * textMargin + gridLine;
+    table->setMinimumWidth(OutputMap::maxSide * cell + 2 * table->frameWidth());
+}
+
 void MatrixConfigurationWindows::updateMNum(QTableWidgetItem *item)
 {
     const int index = OutputMap::entryIndex(item->row(), item->column(), ui->matr_tablewidget->columnCount());
@@ -242,8 +266,11 @@ void MatrixConfigurationWindows::closeEvent(QCloseEvent *event)
 // matrix inputs).
 void MatrixConfigurationWindows::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
-        QWidget::changeEvent(event);
+        return;
+    }
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        reserveRoomForOutputs();
+    QWidget::changeEvent(event);
 }

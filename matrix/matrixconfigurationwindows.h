@@ -72,6 +72,7 @@ private:
     void setUpValidators();
     void connectControls();
     void fillOutputTable(int rows, int columns);
+    void reserveRoomForOutputs();
     void addOperatorProtocolNames();
     void appendOperatorProtocol(const QString &type, const QString &model);
     void removeOperatorProtocol(const QString &type, const QString &model);

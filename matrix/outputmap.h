@@ -13,6 +13,7 @@ class OutputMap
 public:
     static constexpr int maxSide = 15; // rows and columns of the largest wall
     static constexpr int entryCount = maxSide * maxSide;
+    static constexpr int maxOutputDigits = 3; // outputs run up to 225 on the largest wall
 
     OutputMap() { setOneToOne(); }
 

@@ -1348,6 +1348,14 @@
         <source>Multi screen</source>
         <translation>多屏</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
 </context>
 <context>
     <name>TimingSetWindows</name>

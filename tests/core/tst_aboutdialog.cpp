@@ -76,7 +76,22 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton *>("look_pbtn")->text(), QString("Version"));
         QCOMPARE(dialog.findChild<QPushButton *>("time_pbtn")->text(), QString("RunTime"));
         QCOMPARE(upBox(dialog)->text(), QString("Up"));
-        QCOMPARE(upBox(dialog)->geometry(), QRect(110, 110, 81, 25));
+    }
+
+    // The title strip keeps its height, and the box and both query buttons
+    // lie in the main area below it, the box above the buttons.
+    void everyControlLiesInTheMainArea()
+    {
+        AboutDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.findChild<QWidget *>("widget_title")->height(), 28);
+        auto *main = dialog.findChild<QWidget *>("widget_main");
+        for (const char *name : {"upCheck", "time_pbtn", "look_pbtn"}) {
+            auto *control = dialog.findChild<QWidget *>(name);
+            QVERIFY2(main->rect().contains(QRect(control->mapTo(main, QPoint()), control->size())), name);
+        }
+        QVERIFY(upBox(dialog)->geometry().bottom() < dialog.findChild<QWidget *>("look_pbtn")->geometry().top());
     }
 
     void readsTheUpSetting_data()

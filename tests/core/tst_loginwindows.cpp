@@ -358,6 +358,27 @@ private slots:
         QCOMPARE(accounts.field("npwd_le"), QString());
     }
 
+    // It first opens over the login window, whose button opened it; then
+    // where the operator left it.
+    void passwordWindowOpensOverTheLoginWindow()
+    {
+        Accounts accounts;
+        accounts.logInByButton("0123");
+        accounts.login->move(300, 200);
+        accounts.showLogin();
+        QTest::mouseClick(accounts.modifyButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(accounts.password.get()));
+        const QRect login = accounts.login->geometry();
+        // Halves are rounded down: the centres may differ by a pixel.
+        QVERIFY((accounts.password->geometry().center() - login.center()).manhattanLength() <= 2);
+
+        accounts.password->close();
+        accounts.password->move(40, 30);
+        accounts.login->move(500, 400);
+        QTest::mouseClick(accounts.modifyButton(), Qt::LeftButton);
+        QCOMPARE(accounts.password->pos(), QPoint(40, 30));
+    }
+
     void languageChangeClearsATypedPassword()
     {
         Accounts accounts;

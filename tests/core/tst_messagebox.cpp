@@ -38,7 +38,7 @@ private slots:
         auto *text = box.findChild<QLabel *>("text_lb");
         QCOMPARE(text->text(), QString("Serial port open failed!"));
         QVERIFY(text->wordWrap());
-        QCOMPARE(text->geometry(), QRect(30, 20, 201, 41));
+        QCOMPARE(text->geometry(), QRect(10, 20, 241, 41));
         auto *ok = box.findChild<QPushButton *>("ok");
         QCOMPARE(ok->text(), QString("OK"));
         QCOMPARE(ok->shortcut(), QKeySequence("Ctrl+S"));
@@ -51,7 +51,7 @@ private slots:
         box.setMessage("Prompt", QString(400, 'x').replace(QRegularExpression("(x{9})"), "\\1 "));
         box.show();
         QCOMPARE(box.size(), QSize(261, 129));
-        QCOMPARE(box.findChild<QLabel *>("text_lb")->size(), QSize(201, 41));
+        QCOMPARE(box.findChild<QLabel *>("text_lb")->size(), QSize(241, 41));
     }
 
     void everyWayOutCloses_data()

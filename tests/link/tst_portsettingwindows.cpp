@@ -25,12 +25,27 @@
 #include <memory>
 
 namespace {
-QStringList defaultPorts()
+// What the boxes list before the settings hold a list of their own.
+QStringList firstStartPorts()
+{
+    return firstStartPortNames(systemPortNames());
+}
+
+// A list an older installation stored: fifteen names, kept as they stand.
+QStringList storedComPorts()
 {
     QStringList names;
     for (int i = 1; i <= 15; ++i)
         names << QStringLiteral("COM%1").arg(i);
     return names;
+}
+
+QByteArray comListIni(const QStringList &names)
+{
+    QByteArray ini;
+    for (int i = 0; i < names.size(); ++i)
+        ini += QStringLiteral("ComList\\%1\\Com=%2\n").arg(i + 1).arg(names.at(i)).toUtf8();
+    return ini + QStringLiteral("ComList\\size=%1\n").arg(names.size()).toUtf8();
 }
 
 template <class T>
@@ -117,6 +132,12 @@ void writeConfig(const QByteArray &ini)
     file.write(ini);
 }
 
+// The settings an earlier run left with the form's address and port.
+void writeStoredList(const QStringList &names)
+{
+    writeConfig("[PortConfig]\nConMethod=0\nAddr=10.10.100.254\nPort=8899\n" + comListIni(names));
+}
+
 void showAndExpose(QWidget &w)
 {
     w.show();
@@ -167,12 +188,13 @@ private slots:
             writeConfig("[MainSetting]\nLanguage=1\n");
 
         PortSettingWindows w;
+        const QString first = firstStartPorts().first();
         QCOMPARE(describe(w.linkSettings()),
-                 describe(record(false, "10.10.100.254", 8899, {"COM1", "COM1", "COM1"}, false, false)));
-        QCOMPARE(w.portText(), QStringLiteral("COM1 "));
+                 describe(record(false, "10.10.100.254", 8899, {first, first, first}, false, false)));
+        QCOMPARE(w.portText(), first + QLatin1Char(' '));
         QVERIFY(!w.isAutoOpen());
         for (const char *name : {"lcd_port_cb", "video_cb", "rvd_cb"})
-            QCOMPARE(items(box(w, name)), defaultPorts());
+            QCOMPARE(items(box(w, name)), firstStartPorts());
         QCOMPARE(indexes(w), (QList<int>{0, 0, 0}));
         QVERIFY(child<QRadioButton>(w, "seri_rbtn")->isChecked());
         QVERIFY(child<QGroupBox>(w, "serialset_gb")->isEnabled());
@@ -203,6 +225,7 @@ private slots:
         QFETCH(bool, vLink);
         QFETCH(bool, dLink);
         QFETCH(QString, text);
+        writeStoredList(storedComPorts());
 
         PortSettingWindows w;
         showAndExpose(w);
@@ -217,8 +240,8 @@ private slots:
             click(w, "wire_rbtn");
 
         QCOMPARE(w.portText(), text);
-        const QStringList ports{defaultPorts().at(entries.at(0)), defaultPorts().at(entries.at(1)),
-                                defaultPorts().at(entries.at(2))};
+        const QStringList ports{storedComPorts().at(entries.at(0)), storedComPorts().at(entries.at(1)),
+                                storedComPorts().at(entries.at(2))};
         QCOMPARE(describe(w.linkSettings()), describe(record(network, "10.10.100.254", 8899, ports, vLink, dLink)));
     }
 
@@ -250,6 +273,7 @@ private slots:
 
     void closingWritesGroupAndNextStartRestoresIt()
     {
+        writeStoredList(storedComPorts());
         QString before;
         {
             PortSettingWindows w;
@@ -265,7 +289,8 @@ private slots:
             before = describe(w.linkSettings());
             QCOMPARE(before, describe(record(true, "192.168.1.20", 5000, {"COM3", "COM4", "COM5"}, true, false)));
 
-            QVERIFY(!fileExists(configFilePath()));
+            // Nothing is written before the window closes.
+            QCOMPARE(QSettings(configFilePath(), QSettings::IniFormat).value("PortConfig/AutoOpen").toInt(), 0);
             click(w, "close_pbtn");
             QVERIFY(!w.isVisible());
         }
@@ -288,7 +313,7 @@ private slots:
             stored << file.value("Com").toString();
         }
         file.endArray();
-        QCOMPARE(stored, defaultPorts());
+        QCOMPARE(stored, storedComPorts());
 
         PortSettingWindows next;
         QCOMPARE(describe(next.linkSettings()), before);
@@ -358,19 +383,25 @@ private slots:
         QTest::newRow("values other than 0 and 1 change nothing")
             << QByteArray("[PortConfig]\nConMethod=2\nLPort=3\nVLink=2\nDLink=2\nAutoOpen=2\n"
                           "Addr=10.10.100.254\nPort=8899\n")
-            << defaultPorts() << QList<int>{3, 0, 0} << false << "10.10.100.254" << "8899" << 8899 << false << false
+                   + comListIni(storedComPorts())
+            << storedComPorts() << QList<int>{3, 0, 0} << false << "10.10.100.254" << "8899" << 8899 << false << false
             << false;
         QTest::newRow("missing keys read as 0 and empty, not as the form's defaults")
-            << QByteArray("[PortConfig]\nAutoOpen=1\nDLink=1\n") << defaultPorts() << QList<int>{0, 0, 0} << false
+            << QByteArray("[PortConfig]\nAutoOpen=1\nDLink=1\n") << firstStartPorts() << QList<int>{0, 0, 0} << false
             << "" << "" << 0 << false << true << true;
         QTest::newRow("empty list with no entries")
             << QByteArray("[PortConfig]\nConMethod=0\nLPort=-1\nVPort=-1\nDPort=-1\nAddr=10.10.100.254\n"
                           "Port=8899\nComList\\size=0\n")
-            << defaultPorts() << QList<int>{-1, -1, -1} << false << "10.10.100.254" << "8899" << 8899 << false
+            << firstStartPorts() << QList<int>{-1, -1, -1} << false << "10.10.100.254" << "8899" << 8899 << false
             << false << false;
         QTest::newRow("index beyond the list leaves the box empty")
-            << QByteArray("[PortConfig]\nLPort=20\nVPort=15\nDPort=14\nVLink=1\n") << defaultPorts()
+            << QByteArray("[PortConfig]\nLPort=20\nVPort=15\nDPort=14\nVLink=1\n") + comListIni(storedComPorts())
+            << storedComPorts()
             << QList<int>{-1, -1, 14} << false << "" << "" << 0 << true << false << false;
+        const QStringList kept{"/dev/ttyUSB3", "COM2", "/dev/ttyACM0"};
+        QTest::newRow("a stored list is kept as stored, unsorted and whatever this machine has")
+            << QByteArray("[PortConfig]\nLPort=1\nVPort=2\n") + comListIni(kept) << kept << QList<int>{1, 2, 0}
+            << false << "" << "" << 0 << false << false << false;
         QTest::newRow("element without a name reads 1")
             << QByteArray("[PortConfig]\nComList\\2\\Com=/dev/ttyUSB0\nComList\\size=2\nLPort=1\n")
             << QStringList{"1", "/dev/ttyUSB0"} << QList<int>{1, 0, 0} << false << "" << "" << 0 << false << false
@@ -397,10 +428,10 @@ private slots:
                 << many << kept << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
         }
         QTest::newRow("texts the validators refuse are shown as stored")
-            << QByteArray("[PortConfig]\nConMethod=1\nAddr=999.1.1.1\nPort=port\n") << defaultPorts()
+            << QByteArray("[PortConfig]\nConMethod=1\nAddr=999.1.1.1\nPort=port\n") << firstStartPorts()
             << QList<int>{0, 0, 0} << true << "999.1.1.1" << "port" << 0 << false << false << false;
         QTest::newRow("port beyond 65535 is no TCP port")
-            << QByteArray("[PortConfig]\nConMethod=1\nAddr=10.0.0.1\nPort=70000\n") << defaultPorts()
+            << QByteArray("[PortConfig]\nConMethod=1\nAddr=10.0.0.1\nPort=70000\n") << firstStartPorts()
             << QList<int>{0, 0, 0} << true << "10.0.0.1" << "70000" << 0 << false << false << false;
     }
     void storedValuesAreApplied()
@@ -453,11 +484,11 @@ private slots:
             w.close();
         }
         PortSettingWindows next;
-        QCOMPARE(items(box(next, "rvd_cb")), defaultPorts() << "/dev/pts/7");
+        QCOMPARE(items(box(next, "rvd_cb")), firstStartPorts() << "/dev/pts/7");
         const PORTCONFIGDATA r = next.linkSettings();
         QCOMPARE(r.lPort, QStringLiteral("/dev/pts/7"));
-        QCOMPARE(r.vPort, QStringLiteral("COM1"));
-        QCOMPARE(r.dPort, QStringLiteral("COM1"));
+        QCOMPARE(r.vPort, firstStartPorts().first());
+        QCOMPARE(r.dPort, firstStartPorts().first());
     }
 
     void refreshListsTheMachinePortsSorted()
@@ -497,10 +528,38 @@ private slots:
         QCOMPARE(file.value("PortConfig/DPort").toInt(), -1);
 
         PortSettingWindows next;
-        QCOMPARE(items(box(next, "lcd_port_cb")), defaultPorts());
+        QCOMPARE(items(box(next, "lcd_port_cb")), firstStartPorts());
         QCOMPARE(indexes(next), (QList<int>{-1, -1, -1}));
         QVERIFY(next.linkSettings().lPort.isEmpty());
         QCOMPARE(next.portText(), QStringLiteral(" "));
+    }
+
+    void firstStartListsTheMachinePorts_data()
+    {
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("no port found") << QStringList{} << QStringList{"/dev/ttyUSB0", "/dev/ttyS0"};
+        QTest::newRow("one adapter") << QStringList{"/dev/ttyUSB0"} << QStringList{"/dev/ttyUSB0"};
+        QTest::newRow("sorted by code units")
+            << QStringList{"/dev/ttyUSB1", "/dev/ttyS1", "/dev/ttyACM0", "/dev/ttyS0"}
+            << QStringList{"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB1"};
+    }
+    void firstStartListsTheMachinePorts()
+    {
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, listed);
+        QCOMPARE(firstStartPortNames(found), listed);
+    }
+
+    // No COM names on a first start: the ports the machine reports, as device paths.
+    void firstStartOffersDevicePaths()
+    {
+        PortSettingWindows w;
+        const QStringList listed = items(box(w, "lcd_port_cb"));
+        QCOMPARE(listed, firstStartPortNames(systemPortNames()));
+        for (const QString &name : listed)
+            QVERIFY2(name.startsWith(QLatin1String("/dev/")), qPrintable(name));
+        QCOMPARE(w.linkSettings().lPort, listed.first());
     }
 
     void sortsPortNamesByCodeUnits_data()

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "portsettingwindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,7 +45,9 @@ private slots:
         QCOMPARE(f->child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         QCOMPARE(f->child<QLabel>("show_username")->text(), QString("Tilemind"));
         QCOMPARE(f->child<QLabel>("usertype_lb")->text(), QString("Permission : User"));
-        QCOMPARE(f->child<QLabel>("show_comstatus")->text(), QString("COM1 Closed"));
+        // A first start names the first port this machine has, never a COM name.
+        QCOMPARE(f->child<QLabel>("show_comstatus")->text(),
+                 firstStartPortNames(systemPortNames()).first() + QString(" Closed"));
         QVERIFY(!f->child("linktitle_lb")->isVisible() && !f->child("linktitle_lb_2")->isVisible());
         QVERIFY(!f->child<QLabel>("time_label")->text().isEmpty());
 

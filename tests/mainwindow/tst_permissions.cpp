@@ -132,6 +132,27 @@ private slots:
         QCOMPARE(qApp->palette().color(QPalette::Button), QColor("#E3EFFF"));
     }
 
+    void skinMenuTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("blue");
+        QTest::addColumn<QString>("black");
+        QTest::newRow("Simplified Chinese") << 0 << QString::fromUtf8("蓝色") << QString::fromUtf8("黑色");
+        QTest::newRow("Traditional Chinese") << 1 << QString::fromUtf8("藍色") << QString::fromUtf8("黑色");
+        QTest::newRow("English") << 2 << QString("Blue") << QString("Black");
+    }
+    void skinMenuTextsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, blue);
+        QFETCH(QString, black);
+        f->open();
+        choose("language_btn", language);
+        emit menuOf("skin_btn")->aboutToShow();
+        QCOMPARE(menuOf("skin_btn")->actions().at(0)->text(), blue);
+        QCOMPARE(menuOf("skin_btn")->actions().at(1)->text(), black);
+    }
+
     void unitTableMenuFollowsTheLogin()
     {
         f->open();
