@@ -413,7 +413,7 @@ private slots:
             << false << false;
         QTest::newRow("one element at a list size of 2000000000")
             << QByteArray("[PortConfig]\nComList\\2000000000\\Com=/dev/ttyS9\nComList\\size=2000000000\n")
-            << defaultPorts() << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
+            << firstStartPorts() << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
         {
             QByteArray many("[PortConfig]\n");
             QStringList kept;
