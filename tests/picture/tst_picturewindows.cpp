@@ -100,6 +100,38 @@ private slots:
         QVERIFY(!reset->isEnabled());
     }
 
+    // The skins draw the step buttons by their minus/plus properties: every
+    // pair in the nine group boxes and the back-light pair carries them, and
+    // has no text of its own.
+    void stepButtonsCarryTheirLook()
+    {
+        PictureControlWindows window;
+        const QList<QPair<const char *, int>> groups = {{"groupBox", 5},   {"groupBox_2", 2}, {"groupBox_3", 4},
+                                                        {"groupBox_4", 6}, {"groupBox_5", 3}, {"groupBox_6", 3},
+                                                        {"groupBox_7", 4}, {"groupBox_8", 7}, {"groupBox_9", 7}};
+        int pairs = 0;
+        for (const auto &group : groups) {
+            const auto buttons = window.findChild<QGroupBox *>(group.first)->findChildren<QPushButton *>();
+            QCOMPARE(buttons.size(), 2 * group.second);
+            int minus = 0;
+            for (QPushButton *button : buttons) {
+                QVERIFY(button->text().isEmpty());
+                QVERIFY(button->property("subbtn").toBool() != button->property("addbtn").toBool());
+                minus += button->property("subbtn").toBool();
+                if (window.findChild<QWidget *>("tab_1")->isAncestorOf(button)) // fixed there, at most 31 elsewhere
+                    QCOMPARE(button->minimumSize(), QSize(31, 31));
+                QCOMPARE(button->maximumSize(), QSize(31, 31));
+            }
+            QCOMPARE(minus, group.second);
+            pairs += group.second;
+        }
+        QCOMPARE(pairs, 41);
+        QVERIFY(window.findChild<QPushButton *>("blsub_btn")->property("subbtn").toBool());
+        QVERIFY(window.findChild<QPushButton *>("bladd_btn")->property("addbtn").toBool());
+        QCOMPARE(window.findChild<QWidget *>("color_widget")->findChildren<QPushButton *>().size(), 252);
+        QCOMPARE(window.findChild<QTabWidget *>("picAdjustTabWidget")->currentIndex(), 0);
+    }
+
     // The window widens for the colour grid and narrows again; the height
     // stays, and the button's arrows follow the width, a language switch too.
     void widensForTheColourGrid()

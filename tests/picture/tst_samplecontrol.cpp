@@ -67,24 +67,28 @@ public:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            answer.stop();
             filters = dialog->nameFilters();
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
             }
-            // Typed into the name field, as the operator would.
+            // Typed into the name field, as the operator would; tried again
+            // while the dialog is still busy reading its directory.
             if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
                 name->setText(path);
             static_cast<QDialog *>(dialog)->accept();
         });
         answer.start();
-        // Never left open: a dialog still up after 3 s is closed unanswered.
-        QTimer::singleShot(3000, [] {
+        // Never left open: a dialog still up after 10 s is closed unanswered.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         });
+        guard.start(10000);
         click("openBtn");
+        answer.stop();
         QCoreApplication::processEvents();
         return filters;
     }
