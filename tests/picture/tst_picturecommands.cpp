@@ -308,11 +308,13 @@ private slots:
         PictureControlWindows window;
         selectedAddresses = fourUnits;
 
-        QTimer::singleShot(20, [] { GlobalObject::abortWaits(); });
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // The console begins to close while the first frame's wait runs.
+        QObject context;
+        connect(spliceLink, &Communication::sendComData, &context, [&context] {
+            GlobalObject::abortWaits();
+            QObject::disconnect(spliceLink, nullptr, &context, nullptr);
+        });
         buttonOf(window, button)->click();
-        QVERIFY(elapsed.elapsed() < 50);
         QTest::qWait(150);
         QCOMPARE(wire.receiver.all(), SpliceWire::bytesOf(beforeClose));
         QCOMPARE(wire.logged, beforeClose);

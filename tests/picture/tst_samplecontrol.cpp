@@ -433,7 +433,12 @@ private slots:
         c.pick(c.cellCentre(1, 1));
         c.click("lockBtn");
         c.pick(c.cellCentre(2, 1));
-        QTimer::singleShot(20, [] { GlobalObject::abortWaits(); });
+        // The console begins to close while the first frame's wait runs.
+        QObject context;
+        connect(spliceLink, &Communication::sendComData, &context, [&context] {
+            GlobalObject::abortWaits();
+            QObject::disconnect(spliceLink, nullptr, &context, nullptr);
+        });
         c.click("cbBtn_2");
         QTest::qWait(150);
         QCOMPARE(wire.receiver.all(), SpliceWire::bytesOf({"C621216E0ABB"}));
