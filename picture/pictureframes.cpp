@@ -125,8 +125,3 @@ QList<NamedFrame> pictureButtonFrames(const QString &buttonName)
 {
     return table().value(buttonName);
 }
-
-QList<QString> pictureButtonNames()
-{
-    return table().keys();
-}

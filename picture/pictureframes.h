@@ -17,7 +17,4 @@ struct NamedFrame
 // "Adjustment" button is not here: its data are the spin-box values.
 QList<NamedFrame> pictureButtonFrames(const QString &buttonName);
 
-// The object names that pictureButtonFrames knows.
-QList<QString> pictureButtonNames();
-
 #endif // PICTUREFRAMES_H

@@ -80,9 +80,9 @@ int SampleControl::columns() const
     return ui->comboBox_2->currentIndex() + 1;
 }
 
-void SampleControl::setLockLook(bool lockedLookWanted)
+void SampleControl::setLockLook(bool showLocked)
 {
-    ui->lockBtn->setStyleSheet(QString::fromLatin1(lockedLookWanted ? lockedLook : unlockedLook));
+    ui->lockBtn->setStyleSheet(QString::fromLatin1(showLocked ? lockedLook : unlockedLook));
 }
 
 void SampleControl::updateSubline()
@@ -126,12 +126,12 @@ bool SampleControl::openImage()
     return true;
 }
 
-void SampleControl::fitToBoard(int rows, int columns)
+void SampleControl::fitToBoard(int gridRows, int gridColumns)
 {
     const QSize board = ui->drawboard->size();
     // A board narrower than its column count still has cells of one pixel.
-    cellWidth = qMax(1, board.width() / columns);
-    cellHeight = qMax(1, board.height() / rows);
+    cellWidth = qMax(1, board.width() / gridColumns);
+    cellHeight = qMax(1, board.height() / gridRows);
     if (original.isNull() || board.isEmpty()) {
         image = QImage();
         return;
@@ -142,9 +142,9 @@ void SampleControl::fitToBoard(int rows, int columns)
         image = original.scaled(board, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void SampleControl::paintDrawboard(int rows, int columns)
+void SampleControl::paintDrawboard(int gridRows, int gridColumns)
 {
-    fitToBoard(rows, columns);
+    fitToBoard(gridRows, gridColumns);
     const int w = ui->drawboard->width();
     const int h = ui->drawboard->height();
     QPainter painter(ui->drawboard);
@@ -157,9 +157,9 @@ void SampleControl::paintDrawboard(int rows, int columns)
     pen.setColor(QColor(132, 223, 223, 255));
     pen.setDashPattern({3, 5});
     painter.setPen(pen);
-    for (int i = 1; i < rows; ++i)
+    for (int i = 1; i < gridRows; ++i)
         painter.drawLine(0, i * cellHeight, w, i * cellHeight);
-    for (int i = 1; i < columns; ++i)
+    for (int i = 1; i < gridColumns; ++i)
         painter.drawLine(i * cellWidth, 0, i * cellWidth, h);
 }
 

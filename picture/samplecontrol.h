@@ -35,14 +35,14 @@ protected:
 
 private:
     bool openImage();
-    void paintDrawboard(int rows, int columns);
+    void paintDrawboard(int gridRows, int gridColumns);
     void initForm();
     void initConnections();
     int rows() const;
     int columns() const;
-    void fitToBoard(int rows, int columns);
+    void fitToBoard(int gridRows, int gridColumns);
     void takeSample(const QPoint &position);
-    void setLockLook(bool lockedLook);
+    void setLockLook(bool showLocked);
 
     Ui::SampleControl *ui;
     int cellWidth = 1;
