@@ -16,6 +16,10 @@ public:
     explicit FactoryTest(QWidget *parent = nullptr);
     ~FactoryTest() override;
 
+public slots:
+    // The frames of the pressed test button.
+    void sendInstructionOperation();
+
 private:
     Ui::FactoryTest *ui;
 };

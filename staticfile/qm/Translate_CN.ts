@@ -645,6 +645,172 @@
         <source>Reset</source>
         <translation>复位</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>Color temperature adjustment</source>
+        <translation>色温调整</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>颜色调整</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Postion</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Reproduction rate adjustmen</source>
+        <translation>重现率调整</translation>
+    </message>
+    <message>
+        <source>Bright color balance</source>
+        <translation>亮色平衡</translation>
+    </message>
+    <message>
+        <source>Dark color balance</source>
+        <translation>暗色平衡</translation>
+    </message>
+    <message>
+        <source>Color brightness adjustmen</source>
+        <translation>色温亮阶调整</translation>
+    </message>
+    <message>
+        <source>Color darkness adjustmen</source>
+        <translation>色温暗阶调整</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Satuation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Shaprpness</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>H Position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>V Position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>H Strat</source>
+        <translation>水平起始</translation>
+    </message>
+    <message>
+        <source>H Size</source>
+        <translation>水平大小</translation>
+    </message>
+    <message>
+        <source>V Start</source>
+        <translation>垂直起始</translation>
+    </message>
+    <message>
+        <source>V Size</source>
+        <translation>垂直大小</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Auto Color</source>
+        <translation>自动颜色</translation>
+    </message>
+    <message>
+        <source>Auto Pos</source>
+        <translation>自动位置</translation>
+    </message>
+    <message>
+        <source>Note: refer to color temperature adjustment instructions</source>
+        <translation>注：请参考色温调整说明</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'SimSun'; font-size:9pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;In computers and displays, red, green, and blue are all used as the three primary colors, because the three colors can be combined appropriately to produce any other color, as shown in the upper right figure:&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Example: when red and green are added at the same time, the corresponding image will turn yellow, on the contrary, yellow will decrease.&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Example: when red and blue are added at the same time, the corresponding image will turn purple, on the contrary, purple will decrease.&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Example: when green and blue are added at the same time, the corresponding image will turn green, on the contrary, the cyan color will decrease.	&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Example: when three primary colors are added at the same time, the corresponding image will become bright, on the contrary, dark.&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Note: if you want to adjust the consistency under white, please select the relevant button under color temperature brightness adjustment to adjust.If you want to adjust the consistency under black, please select the relevant button adjustment under color temperature dark step adjustment.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'SimSun'; font-size:9pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;在计算机和显示器中，红、绿、蓝都被用作三原色，因为这三种颜色适当组合可以产生任何其他颜色，如右上图所示：&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;例：同时增加红色和绿色时，对应的图像会变黄；反之，黄色减少。&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;例：同时增加红色和蓝色时，对应的图像会变紫；反之，紫色减少。&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;例：同时增加绿色和蓝色时，对应的图像会变青；反之，青色减少。	&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;例：同时增加三原色时，对应的图像会变亮；反之，变暗。&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;注：如要调整白色下的一致性，请在色温亮阶调整中选择相关按钮进行调整；如要调整黑色下的一致性，请在色温暗阶调整中选择相关按钮进行调整。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PlaySetWindows</name>
@@ -932,6 +1098,34 @@
     <message>
         <source>Color Calibration</source>
         <translation>色差校准</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>standard：</source>
+        <translation>标准色：</translation>
+    </message>
+    <message>
+        <source>contrast：</source>
+        <translation>对比色：</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>自动校准</translation>
     </message>
 </context>
 <context>
