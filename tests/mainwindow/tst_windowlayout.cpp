@@ -28,10 +28,12 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,7 +134,10 @@ QList<WindowRow> consoleWindows()
         {"irregular placement", make<AlienAdjustWindows>(), nullptr},
         {"edge blending", make<EdgeMeltingWindows>(), nullptr},
         {"address drawing", make<DrawAdderSetWindows>(), nullptr},
-        {"picture adjustment", make<PictureControlWindows>(), nullptr},
+        // Narrow, the window cuts the colour grid off at its right edge on
+        // purpose; widened, every swatch must be inside.
+        {"picture adjustment widened", make<PictureControlWindows>(),
+         [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("extend_btn"))->click(); }},
         {"colour calibration", make<SampleControl>(), nullptr},
         {"factory test", make<FactoryTest>(), nullptr},
         {"start-up playback", make<PlaySetWindows>(), nullptr},
