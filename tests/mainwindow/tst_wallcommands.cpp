@@ -211,7 +211,11 @@ private slots:
         QCOMPARE(pty->all(), QByteArray::fromHex("C6111110 01BB C6212110 01BB"));
         QCOMPARE(pty->arrivals.size(), 2);
         const double gap = pty->arrivals.at(1).atMs - pty->arrivals.at(0).atMs;
-        QVERIFY2(gap >= 1000 - 15, qPrintable(QString("gap %1 ms").arg(gap)));
+        // The receiver reads in this process's event loop, so an arrival is
+        // stamped when the loop gets to it: under a loaded machine the first
+        // stamp can come late and shorten the gap seen here. The sender's own
+        // 2000 ms above is exact; this bound only catches a missing wait.
+        QVERIFY2(gap >= 1000 - 60, qPrintable(QString("gap %1 ms").arg(gap)));
     }
 
     void enablingControls()
