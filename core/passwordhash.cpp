@@ -70,6 +70,8 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
     return key;
 }
 
+} // namespace
+
 // Looks at every byte whatever the first difference, so the time taken says
 // nothing about how much of a guess was right.
 bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
@@ -81,8 +83,6 @@ bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
         difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
     return difference == 0;
 }
-
-} // namespace
 
 QString hashPassword(const QString &password)
 {

@@ -1,6 +1,7 @@
 #ifndef PASSWORDHASH_H
 #define PASSWORDHASH_H
 
+#include <QByteArray>
 #include <QString>
 
 // Account passwords are kept only as salted PBKDF2-HMAC-SHA256 hashes in a
@@ -24,5 +25,9 @@ bool isPasswordHash(const QString &stored);
 // Whether the typed text is the password behind the stored hash. The hashes
 // are compared in constant time; a text that is not a hash matches nothing.
 bool passwordMatches(const QString &stored, const QString &typed);
+
+// Whether the two texts are equal, looking at every byte whatever the first
+// difference, so the time taken says nothing about how much of a guess was right.
+bool equalInConstantTime(const QByteArray &a, const QByteArray &b);
 
 #endif // PASSWORDHASH_H

@@ -63,17 +63,6 @@ void restrictDatabaseFile()
 #endif
 }
 
-// Compares every byte whatever the first difference.
-bool sameInConstantTime(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    volatile unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
-
 // A stored hash, or a plain password that a failed conversion left in an
 // older database (storage that cannot be written): such a row still logs in,
 // and init converts it on a later start. An empty or NULL row matches nothing.
@@ -84,7 +73,7 @@ bool storedPasswordMatches(const QVariant &stored, const QString &typed)
         return passwordMatches(text, typed);
     if (stored.isNull() || text.isEmpty() || typed.isEmpty())
         return false;
-    return sameInConstantTime(text.toUtf8(), typed.toUtf8());
+    return equalInConstantTime(text.toUtf8(), typed.toUtf8());
 }
 
 } // namespace
