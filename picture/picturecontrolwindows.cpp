@@ -4,6 +4,7 @@
 #include "communication.h"
 #include "configfile.h"
 #include "globalobject.h"
+#include "hexcodec.h"
 #include "pictureframes.h"
 #include "sendsequence.h"
 #include "ui_picturecontrolwindows.h"
@@ -151,7 +152,7 @@ void PictureControlWindows::sendInstructionOperation()
         for (const auto &channel : channels) {
             if (!sequence.live())
                 return;
-            const QString data = QStringLiteral("%1").arg(channel.box->value(), 2, 16, QLatin1Char('0')).toUpper();
+            const QString data = HexCodec::hexByteText(channel.box->value());
             const QString command = commandTable[QString::fromLatin1(channel.command)];
             if (&channel == &channels[2] && command.isEmpty())
                 return;
