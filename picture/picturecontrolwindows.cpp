@@ -45,10 +45,6 @@ PictureControlWindows::PictureControlWindows(QWidget *parent)
     initConnections();
     buildColorGrid();
     readSettings();
-    // Polishing 252 swatches with style sheets of their own takes a while;
-    // done now, it is not left to the first event-loop pass, which may be
-    // inside the timed wait after a frame.
-    ensurePolished();
 }
 
 PictureControlWindows::~PictureControlWindows()
