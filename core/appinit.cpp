@@ -30,13 +30,19 @@ void AppInit::start()
 
 bool AppInit::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every event of every object passes here: only the three mouse events
+    // move a window, and looking the property up by name costs far more than
+    // the type test.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return QObject::eventFilter(watched, event);
     if (!watched->property("CanMove").toBool())
         return QObject::eventFilter(watched, event);
     QWidget *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return QObject::eventFilter(watched, event);
 
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)

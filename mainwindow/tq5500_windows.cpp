@@ -49,6 +49,12 @@ TQ5500_Windows::TQ5500_Windows(QWidget *parent) : QWidget(parent), ui(new Ui::TQ
     frameless->setDraggableMargins(3, 3, 3, 3);
     frameless->setMaximizedMargins(3, 3, 3, 3);
     frameless->setTitleBarHeight(10);
+    // Every widget asks to be polished in the first pass of the event loop,
+    // which would style all the hidden tool windows (the picture window's 252
+    // swatches among them) before the console answers. A window is polished
+    // as it is shown, this one included, so each tool window waits for its
+    // first showing.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 // The tool windows have no parent; the ones this window made go with it, so

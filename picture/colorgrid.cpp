@@ -64,6 +64,11 @@ QList<const char *> swatchChannels(const QString &swatchName)
     return channels;
 }
 
+QString swatchRule(const ColorSwatch &swatch)
+{
+    return QStringLiteral("QPushButton#%1{%2}").arg(swatch.name, swatch.styleSheet);
+}
+
 QString swatchData(int value)
 {
     return QString::number(value + 110, 16).toUpper();

@@ -20,6 +20,9 @@ QList<ColorSwatch> colorSwatches();
 // of its object name: "r" gives "R", "g" gives "G", "b" gives "B".
 QList<const char *> swatchChannels(const QString &swatchName);
 
+// The grid's style rule for one swatch: "QPushButton#rg_color_0{...}".
+QString swatchRule(const ColorSwatch &swatch);
+
 // The data of a swatch frame: value + 110 in upper-case hex (6E to 92).
 QString swatchData(int value);
 

@@ -46,10 +46,6 @@ PictureControlWindows::PictureControlWindows(QWidget *parent)
     initConnections();
     buildColorGrid();
     readSettings();
-    // Polishing 252 swatches with style sheets of their own takes a while;
-    // done now, it is not left to the first event-loop pass, which may be
-    // inside the timed wait after a frame.
-    ensurePolished();
 }
 
 PictureControlWindows::~PictureControlWindows()
@@ -98,15 +94,21 @@ void PictureControlWindows::connectGroupButtons(const QObjectList &children)
 
 void PictureControlWindows::buildColorGrid()
 {
+    // One sheet on the grid, a rule per swatch by its name: 252 sheets of
+    // their own would each be parsed and matched apart as the window is
+    // first shown. The grid's sheet overrides the skin's like the swatch's
+    // own would.
+    QString gridSheet;
     for (const ColorSwatch &swatch : colorSwatches()) {
         colorValues.insert(swatch.name, swatch.value);
         auto *button = ui->color_widget->findChild<QPushButton *>(swatch.name);
         if (!button)
             continue;
         button->setToolTip(swatch.toolTip);
-        button->setStyleSheet(swatch.styleSheet);
+        gridSheet += swatchRule(swatch);
         connect(button, &QPushButton::clicked, this, &PictureControlWindows::colorInstructionOperation);
     }
+    ui->color_widget->setStyleSheet(gridSheet);
 }
 
 void PictureControlWindows::setAddressRange(const QString &first, const QString &last)

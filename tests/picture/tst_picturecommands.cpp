@@ -1,3 +1,5 @@
+#include "colorgrid.h"
+#include "globalobject.h"
 #include "picturecontrolwindows.h"
 #include "splicewire.h"
 
@@ -25,6 +27,13 @@ QStringList toRange(const QString &first, const QString &last, const QStringList
     for (const QString &pair : commandsAndData)
         frames << QStringLiteral("C6%1%2%3BB").arg(first, last, QString(pair).remove(' '));
     return frames;
+}
+
+// The colour a swatch shows in the middle, as drawn.
+QColor shownColour(QPushButton *button)
+{
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 } // namespace
@@ -252,6 +261,7 @@ private slots:
         QTest::addColumn<QString>("swatch");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("skin");
         const struct
         {
             const char *prefix;
@@ -261,31 +271,44 @@ private slots:
                     {"r__color_", "255,255,255", "255,115,115"}, {"_gbcolor_", "255,255,255", "115,255,255"},
                     {"_g_color_", "255,255,255", "115,255,115"}, {"__bcolor_", "255,255,255", "115,115,255"},
                     {"rgbcolor_", "255,255,255", "115,115,115"}};
-        for (const auto &row : rows) {
-            for (const auto &end : {qMakePair(0, row.white), qMakePair(35, row.strongest)}) {
-                const QString name = QString(row.prefix) + QString::number(end.first);
-                QTest::newRow(qPrintable(name))
-                    << name << end.second << QStringLiteral("background-color:rgb(%1);").arg(end.second);
+        for (const char *skin : {blueSkinPath, blackSkinPath}) {
+            const QString skinName = QFileInfo(QString::fromLatin1(skin)).baseName();
+            for (const auto &row : rows) {
+                for (const auto &end : {qMakePair(0, row.white), qMakePair(35, row.strongest)}) {
+                    const QString name = QString(row.prefix) + QString::number(end.first);
+                    QTest::newRow(qPrintable(name + ", " + skinName))
+                        << name << end.second << QStringLiteral("background-color:rgb(%1);").arg(end.second) << skin;
+                }
             }
+            QTest::newRow(qPrintable("middle, " + skinName))
+                << "r__color_10" << "255,215,215" << "background-color:rgb(255,215,215);" << skin;
         }
-        QTest::newRow("middle") << "r__color_10" << "255,215,215" << "background-color:rgb(255,215,215);";
     }
     void colorGridLooks()
     {
         QFETCH(QString, swatch);
         QFETCH(QString, toolTip);
         QFETCH(QString, style);
+        QFETCH(QString, skin);
+        GlobalObject::loadSkin(skin);
         PictureControlWindows window;
         QPushButton *button = buttonOf(window, swatch);
         QVERIFY(button);
         QVERIFY(button->text().isEmpty());
         QCOMPARE(button->size(), QSize(31, 31));
         QCOMPARE(button->toolTip(), toolTip);
-        QCOMPARE(button->styleSheet(), style);
+        // The grid's sheet gives each swatch its colour, over the skin's buttons.
+        const QString rule = QStringLiteral("QPushButton#%1{%2}").arg(swatch, style);
+        auto *grid = window.findChild<QWidget *>("color_widget");
+        QVERIFY(grid->styleSheet().contains(rule));
+        const QStringList rgb = toolTip.split(',');
+        const QColor colour(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt());
+        QCOMPARE(shownColour(button), colour);
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&window, &languageChange);
         QCOMPARE(button->toolTip(), toolTip);
-        QCOMPARE(button->styleSheet(), style);
+        QVERIFY(grid->styleSheet().contains(rule));
+        QCOMPARE(shownColour(button), colour);
     }
 
     // Once the console begins to close, a click's remaining frames stay unsent;
