@@ -49,6 +49,18 @@ double medianOf(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+// What both children do with their window, as an operator's start and quit:
+// shown until exposed, then closed with the events the close posts handled.
+int showAndClose(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.close();
+    QCoreApplication::processEvents();
+    return 0;
+}
+
 // The comparison window: 128 buttons, a table and a text log, nothing else.
 int runBareWindow(int argc, char *argv[])
 {
@@ -61,12 +73,7 @@ int runBareWindow(int argc, char *argv[])
     layout->addWidget(table, 8, 0, 1, 16);
     auto *log = new QTextEdit;
     layout->addWidget(log, 9, 0, 1, 16);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    window.close();
-    QCoreApplication::processEvents();
-    return 0;
+    return showAndClose(window);
 }
 
 // The console as main() starts it, with its files in the directory given.
@@ -79,12 +86,7 @@ int runConsole(int argc, char *argv[], const QString &directory)
     init.start();
     appPath = directory;
     TQ5500_Windows window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    window.close();
-    QCoreApplication::processEvents();
-    return 0;
+    return showAndClose(window);
 }
 
 Run spawn(const QByteArray &self, const QList<QByteArray> &arguments)
