@@ -106,13 +106,18 @@ private slots:
 
         QElapsedTimer t;
         t.start();
+        const double beganMs = pty.clock.nsecsElapsed() / 1e6;
         f.click("beginplan_btn");
         QVERIFY(!f.child("beginplan_btn")->isEnabled() && f.child("stopplan_btn")->isEnabled());
         // Two passes of scenes 1 and 2: the tour repeats by itself.
         QVERIFY(pty.waitForBytes(4 * 6, 8000));
         QCOMPARE(pty.all().left(24), recall(1) + recall(2) + recall(1) + recall(2));
-        for (int i = 1; i < 4; ++i)
-            QVERIFY(pty.arrivals.at(i).atMs - pty.arrivals.at(i - 1).atMs >= 1000 - 15);
+        // Step i leaves no earlier than i + 1 pauses after the start. Measured from
+        // the start rather than from the step before, so a stamp the busy receiver
+        // takes late cannot make the next gap look short.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(pty.arrivals.at(i).atMs - beganMs >= (i + 1) * 1000 - 15,
+                     qPrintable(QString::number(pty.arrivals.at(i).atMs - beganMs)));
         QVERIFY(t.elapsed() >= 4000 - 15);
 
         f.click("stopplan_btn");
