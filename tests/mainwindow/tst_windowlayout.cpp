@@ -399,6 +399,7 @@ private slots:
                     found.append(QStringLiteral("%1: \"%2\"").arg(shown.where, shown.text));
             }
         }
+        found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n  ") + found.join(QStringLiteral("\n  "))));
     }
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -15,13 +16,17 @@
 #include <QString>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QVector>
 #include <QWidget>
 
 // Every text a window can put before the operator, on every page whether it
 // is showing or not: labels, buttons, titles, items, cells and headers,
-// placeholders, tooltips and the menus behind buttons and actions. Each text
-// is paired with the name of the widget that shows it.
+// placeholders, tooltips and the menus behind buttons, actions and right
+// clicks. Menus fill in their texts as they are about to show, so each is
+// told so (a right-click menu is opened and closed at once) before it is read. Each text is paired with the name of the widget
+// that shows it.
 namespace showntexts {
 
 struct Text
@@ -37,6 +42,7 @@ public:
 
     void addWindow(QWidget *window)
     {
+        openContextMenus(window);
         addWidget(window);
         for (QWidget *widget : window->findChildren<QWidget *>())
             addWidget(widget);
@@ -61,11 +67,32 @@ private:
         }
     }
 
-    void addMenu(const QMenu *menu)
+    static void closePopups()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    static void openContextMenus(QWidget *window)
+    {
+        QWidgetList widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *widget : widgets) {
+            if (widget->contextMenuPolicy() != Qt::CustomContextMenu)
+                continue;
+            QTimer::singleShot(0, widget, &Collector::closePopups);
+            emit widget->customContextMenuRequested(widget->rect().center());
+            QCoreApplication::processEvents();
+            closePopups();
+        }
+    }
+
+    void addMenu(QMenu *menu)
     {
         if (menus.contains(menu))
             return;
         menus.append(menu);
+        emit menu->aboutToShow();
         add(menu, menu->title());
         addActions(menu);
     }
@@ -94,13 +121,18 @@ private:
         add(widget, widget->toolTip());
         add(widget, widget->statusTip());
         add(widget, widget->whatsThis());
-        addActions(widget);
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            addMenu(menu);
+        else
+            addActions(widget);
         if (auto *label = qobject_cast<QLabel *>(widget))
             add(label, label->text());
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             add(button, button->text());
         if (auto *push = qobject_cast<QPushButton *>(widget); push && push->menu())
             addMenu(push->menu());
+        if (auto *tool = qobject_cast<QToolButton *>(widget); tool && tool->menu())
+            addMenu(tool->menu());
         if (auto *group = qobject_cast<QGroupBox *>(widget))
             add(group, group->title());
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
@@ -127,8 +159,6 @@ private:
         }
         if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && !qobject_cast<QHeaderView *>(view))
             addModel(view);
-        if (auto *menu = qobject_cast<QMenu *>(widget))
-            addMenu(menu);
     }
 
     QVector<const QMenu *> menus;
