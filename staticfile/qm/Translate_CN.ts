@@ -101,11 +101,11 @@
         <translation>屏幕分辨率</translation>
     </message>
     <message>
-        <source>Total Lenght</source>
+        <source>Total Length</source>
         <translation>总长度</translation>
     </message>
     <message>
-        <source>Single Lenght</source>
+        <source>Single Length</source>
         <translation>单屏长度</translation>
     </message>
     <message>
@@ -670,11 +670,11 @@
         <translation>图像</translation>
     </message>
     <message>
-        <source>Postion</source>
+        <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
-        <source>Reproduction rate adjustmen</source>
+        <source>Reproduction rate adjustment</source>
         <translation>重现率调整</translation>
     </message>
     <message>
@@ -686,11 +686,11 @@
         <translation>暗色平衡</translation>
     </message>
     <message>
-        <source>Color brightness adjustmen</source>
+        <source>Color brightness adjustment</source>
         <translation>色温亮阶调整</translation>
     </message>
     <message>
-        <source>Color darkness adjustmen</source>
+        <source>Color darkness adjustment</source>
         <translation>色温暗阶调整</translation>
     </message>
     <message>
@@ -702,11 +702,11 @@
         <translation>对比度</translation>
     </message>
     <message>
-        <source>Satuation</source>
+        <source>Saturation</source>
         <translation>饱和度</translation>
     </message>
     <message>
-        <source>Shaprpness</source>
+        <source>Sharpness</source>
         <translation>清晰度</translation>
     </message>
     <message>
@@ -722,7 +722,7 @@
         <translation>垂直位置</translation>
     </message>
     <message>
-        <source>H Strat</source>
+        <source>H Start</source>
         <translation>水平起始</translation>
     </message>
     <message>

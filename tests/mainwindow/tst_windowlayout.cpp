@@ -22,12 +22,14 @@
 #include "portsettingwindows.h"
 #include "remotecontrolwindows.h"
 #include "samplecontrol.h"
+#include "showntexts.h"
 #include "timingsetwindows.h"
 #include "tq5500_windows.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -178,6 +180,40 @@ void applyLanguage(int index)
 // Puts one fault of a kind into a window, to show that the check finds it.
 using MakeFault = PrepareWindow;
 
+// The tool windows a window makes go with it, so that no row pays for the
+// language changes of the windows of the rows before.
+void dropWindowsMadeSince(const QWidgetList &before)
+{
+    QList<QPointer<QWidget>> made;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!before.contains(top))
+            made.append(top);
+    }
+    // A protocol window goes with the matrix window that made it.
+    std::stable_partition(made.begin(), made.end(), [](const QPointer<QWidget> &top) {
+        return !qobject_cast<MatrixProtocolWindows *>(top.data());
+    });
+    for (const QPointer<QWidget> &top : made)
+        delete top.data();
+}
+
+// Misspellings the forms once carried, as patterns; no shown text may bring
+// one back.
+const char *const misspellings[] = {"Postion", "Satuation", "Shaprpness", "Strat\\b",
+                                    "adjustmen\\b", "Lenght", "HMDI"};
+
+// The text of a label, button or group box, as the operator reads it.
+QString textOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        return group->title();
+    return QString();
+}
+
 template <class T> T *placed(QWidget *window, const char *name, const QRect &geometry)
 {
     auto *widget = new T(window);
@@ -317,22 +353,8 @@ private slots:
         QFETCH(int, language);
 
         GlobalObject::loadSkin(QString::fromLatin1(*skins[skin].path));
-        // The tool windows a window makes go with it, so that no row pays
-        // for the language changes of the windows of the rows before.
         const QWidgetList before = QApplication::topLevelWidgets();
-        const auto dropMadeWindows = qScopeGuard([&before] {
-            QList<QPointer<QWidget>> made;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (!before.contains(top))
-                    made.append(top);
-            }
-            // A protocol window goes with the matrix window that made it.
-            std::stable_partition(made.begin(), made.end(), [](const QPointer<QWidget> &top) {
-                return !qobject_cast<MatrixProtocolWindows *>(top.data());
-            });
-            for (const QPointer<QWidget> &top : made)
-                delete top.data();
-        });
+        const auto dropMadeWindows = qScopeGuard([&before] { dropWindowsMadeSince(before); });
         std::unique_ptr<QWidget> window(make());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -343,6 +365,104 @@ private slots:
         const QStringList problems = layoutcheck::problemsOf(window.get());
         applyLanguage(2);
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n  ") + problems.join(QStringLiteral("\n  "))));
+    }
+
+    // In English, every text of every window, on every page, in every menu,
+    // reads without the misspellings the forms once had.
+    void noShownTextIsMisspelt_data()
+    {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::addColumn<PrepareWindow>("prepare");
+        for (const WindowRow &row : consoleWindows())
+            QTest::newRow(row.name) << row.make << row.prepare;
+    }
+    void noShownTextIsMisspelt()
+    {
+        QFETCH(MakeWindow, make);
+        QFETCH(PrepareWindow, prepare);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        const auto dropMadeWindows = qScopeGuard([&before] { dropWindowsMadeSince(before); });
+        applyLanguage(2);
+        std::unique_ptr<QWidget> window(make());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (prepare)
+            prepare(window.get());
+
+        const QVector<showntexts::Text> texts = showntexts::of(window.get());
+        QVERIFY(!texts.isEmpty());
+        QStringList found;
+        for (const showntexts::Text &shown : texts) {
+            for (const char *misspelling : misspellings) {
+                const QRegularExpression word(QLatin1String(misspelling), QRegularExpression::CaseInsensitiveOption);
+                if (word.match(shown.text).hasMatch())
+                    found.append(QStringLiteral("%1: \"%2\"").arg(shown.where, shown.text));
+            }
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n  ") + found.join(QStringLiteral("\n  "))));
+    }
+
+    // The corrected texts still find their Chinese in both catalogues; the
+    // factory panel's channel names stay as written in every language.
+    void correctedTextsKeepTheirTranslations_data()
+    {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("simplified");
+        QTest::addColumn<QString>("traditional");
+        const struct
+        {
+            const char *widget;
+            const char *english;
+            const char *simplified;
+            const char *traditional;
+        } picture[] = {
+            {"label_5", "Saturation", "饱和度", "飽和度"},
+            {"label_6", "Sharpness", "清晰度", "清晰度"},
+            {"groupBox_2", "Position", "位置", "位置"},
+            {"groupBox_3", "Reproduction rate adjustment", "重现率调整", "重現率調整"},
+            {"label_10", "H Start", "水平起始", "水平起始"},
+            {"groupBox_8", "Color brightness adjustment", "色温亮阶调整", "色溫亮階調整"},
+            {"groupBox_9", "Color darkness adjustment", "色温暗阶调整", "色溫暗階調整"},
+        },
+          placement[] = {
+              {"label_7", "Total Length", "总长度", "總長度"},
+              {"label_9", "Single Length", "单屏长度", "單屏長度"},
+          },
+          factory[] = {{"hdmi_btn", "HDMI", "HDMI", "HDMI"}};
+        const auto rows = [](MakeWindow make, const auto &texts) {
+            for (const auto &row : texts) {
+                QTest::newRow(row.english) << make << QString::fromLatin1(row.widget) << QString::fromUtf8(row.english)
+                                           << QString::fromUtf8(row.simplified) << QString::fromUtf8(row.traditional);
+            }
+        };
+        rows(make<PictureControlWindows>(), picture);
+        rows(make<AlienAdjustWindows>(), placement);
+        rows(make<FactoryTest>(), factory);
+    }
+    void correctedTextsKeepTheirTranslations()
+    {
+        QFETCH(MakeWindow, make);
+        QFETCH(QString, widget);
+        QFETCH(QString, english);
+        QFETCH(QString, simplified);
+        QFETCH(QString, traditional);
+        const auto backToEnglish = qScopeGuard([] { applyLanguage(2); });
+        applyLanguage(2);
+        std::unique_ptr<QWidget> window(make());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *shown = window->findChild<QWidget *>(widget);
+        QVERIFY(shown);
+        QCOMPARE(textOf(shown), english);
+        applyLanguage(0);
+        QCOMPARE(textOf(shown), simplified);
+        applyLanguage(1);
+        QCOMPARE(textOf(shown), traditional);
+        applyLanguage(2);
+        QCOMPARE(textOf(shown), english);
     }
 };
 

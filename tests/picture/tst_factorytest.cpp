@@ -16,7 +16,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("frame");
         QTest::newRow("VGA") << "vga_btn" << "C611112001BB";
-        QTest::newRow("HMDI") << "hdmi_btn" << "C611112003BB";
+        QTest::newRow("HDMI") << "hdmi_btn" << "C611112003BB";
         QTest::newRow("DVI") << "dvi_btn" << "C611112002BB";
         QTest::newRow("AV") << "av_btn" << "C611112000BB";
         QTest::newRow("factory reset") << "factoryReset_btn" << "C611115201BB";

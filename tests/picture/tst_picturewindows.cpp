@@ -290,7 +290,7 @@ private slots:
         FactoryTest window;
         GlobalObject::setSimplifiedChinese();
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(window.findChild<QPushButton *>("hdmi_btn")->text(), QString("HMDI"));
+        QCOMPARE(window.findChild<QPushButton *>("hdmi_btn")->text(), QString("HDMI"));
         QCOMPARE(window.findChild<QGroupBox *>("groupBox_2")->title(), QString("VGA"));
         QCOMPARE(window.findChild<QPushButton *>("bgTest_btn")->text(), QString::fromUtf8("背光测试"));
         for (QTranslator *translator : {&qtTranslator, &appTranslator, &widgetsTranslator})
