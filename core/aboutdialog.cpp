@@ -48,7 +48,7 @@ void AboutDialog::readSettings()
     const auto settings = openConfigGroupForReading(QStringLiteral("About"));
     if (!settings)
         return;
-    const int state = settings->value(QStringLiteral("UpCheck")).toInt();
+    const int state = storedNumber(settings->value(QStringLiteral("UpCheck")));
     if (state == Qt::Unchecked || state == Qt::Checked)
         ui->upCheck->setCheckState(Qt::CheckState(state));
 }

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <climits>
 #include <memory>
 
 // True only for an existing regular file: a directory named config.ini counts as no file.
@@ -20,12 +21,19 @@ std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group);
 // created when absent and written when the object is released.
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group);
 
-// After QSettings::beginReadArray: how many elements to read. A hand-edited
-// size (30000000, 2000000000) must not make a reader loop or allocate for
-// elements that are not there, so this is the stored size cut at the last
-// element really present and at what the reader's control can hold; missing
-// elements in between read as the reader's defaults.
-int presentArraySize(const QSettings &settings, int storedSize, int capacity);
+// A whole number stored in config.ini, held to lowest..highest. It is read
+// wide because QVariant::toInt cuts a damaged "4294967396" to 100 and calls
+// that a success; digits beyond even a 64-bit number are held to the nearer
+// end too. A value that is no whole decimal number ("1e3", "0x10", "abc", a
+// missing key) gives notANumber, as toInt gives 0 for it.
+int storedNumber(const QVariant &stored, int lowest = INT_MIN, int highest = INT_MAX, int notANumber = 0);
+
+// Right after QSettings::beginReadArray: how many elements to read, the stored
+// size held to 0..capacity (what the reader's control can hold). Every index
+// below it is read, a missing element giving the reader's default; the cap is
+// what keeps a hand-edited size of 2000000000 from a loop or an allocation
+// for elements that are not there.
+int storedArraySize(const QSettings &settings, int capacity);
 
 // A stored text that a field shows, cut to a length the field can show.
 QString boundedText(const QString &text, int maximumLength);

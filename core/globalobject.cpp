@@ -175,17 +175,35 @@ bool isPictureFile(const QString &path)
     return info.isFile() && info.size() <= maximumPictureBytes;
 }
 
-void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
+static QImage readPicture(const QString &path)
 {
     QImage image;
     if (isPictureFile(path))
         image.load(path);
+    return image;
+}
+
+static void showPicture(QLabel *label, const QImage &image)
+{
     QPixmap pixmap;
     if (!image.isNull())
         pixmap = QPixmap::fromImage(image.scaled(label->width(), label->height(), Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation));
     label->setScaledContents(true);
     label->setPixmap(pixmap);
+}
+
+void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
+{
+    showPicture(label, readPicture(path));
+}
+
+void GlobalObject::setLogoPicture(QLabel *label, const QString &path)
+{
+    QImage image = readPicture(path);
+    if (image.isNull())
+        image = readPicture(QString::fromLatin1(defaultLogoPath));
+    showPicture(label, image);
 }
 
 void GlobalObject::loadSkin(const QString &path)

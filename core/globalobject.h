@@ -37,6 +37,8 @@ public:
     static void setTitleButtonIcon(QAbstractButton *button, const QString &state);
     // An unusable path (see isPictureFile) shows no picture.
     static void setLabelPicture(QLabel *label, const QString &path);
+    // The operator's logo, or the built-in one while that path shows no picture.
+    static void setLogoPicture(QLabel *label, const QString &path);
     static void loadSkin(const QString &path);
 
 private:

@@ -203,19 +203,19 @@ void PortSettingWindows::readSettings()
     if (!settings)
         return;
 
-    const int conMethod = settings->value(QStringLiteral("ConMethod")).toInt();
-    const int lPort = settings->value(QStringLiteral("LPort")).toInt();
-    const int vPort = settings->value(QStringLiteral("VPort")).toInt();
-    const int dPort = settings->value(QStringLiteral("DPort")).toInt();
-    const int vLink = settings->value(QStringLiteral("VLink")).toInt();
-    const int dLink = settings->value(QStringLiteral("DLink")).toInt();
+    const int conMethod = storedNumber(settings->value(QStringLiteral("ConMethod")));
+    const int lPort = storedNumber(settings->value(QStringLiteral("LPort")));
+    const int vPort = storedNumber(settings->value(QStringLiteral("VPort")));
+    const int dPort = storedNumber(settings->value(QStringLiteral("DPort")));
+    const int vLink = storedNumber(settings->value(QStringLiteral("VLink")));
+    const int dLink = storedNumber(settings->value(QStringLiteral("DLink")));
     const QString address = settings->value(QStringLiteral("Addr")).toString();
     const QString port = settings->value(QStringLiteral("Port")).toString();
-    const int autoOpen = settings->value(QStringLiteral("AutoOpen")).toInt();
+    const int autoOpen = storedNumber(settings->value(QStringLiteral("AutoOpen")));
 
-    // Read by the elements present, at most the 255 a port box is given.
-    const int stored = settings->beginReadArray(QStringLiteral("ComList"));
-    const int count = presentArraySize(*settings, stored, 255);
+    // Every stored element, at most the 255 a port box is given.
+    settings->beginReadArray(QStringLiteral("ComList"));
+    const int count = storedArraySize(*settings, 255);
     if (count > 0) {
         portNames.clear();
         for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 #include "wallsize.h"
+#include "windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,8 +37,8 @@ constexpr int maximumPathLength = 4096;
 QStringList readArray(QSettings &settings, const char *name, const char *key)
 {
     QStringList values;
-    const int stored = settings.beginReadArray(QLatin1String(name));
-    const int size = presentArraySize(settings, stored, maximumListEntries);
+    settings.beginReadArray(QLatin1String(name));
+    const int size = storedArraySize(settings, maximumListEntries);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         values.append(boundedText(settings.value(QLatin1String(key), QStringLiteral("1")).toString(),
@@ -65,22 +66,12 @@ QStringList itemTexts(const QComboBox *box)
     return texts;
 }
 
-// A saved rectangle is used only where the operator can still see and reach
-// it: its top-left corner (the title bar) on a screen's available area and no
-// larger than that area, or than the window's minimum size on a screen smaller
-// than it. A screen changed since, or a hand-edited file, would otherwise hide
-// the window or make it enormous.
-bool fitsSomeScreen(const QRect &rect, const QSize &minimum)
+QList<QRect> availableScreenAreas()
 {
-    if (rect.isEmpty())
-        return false;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        const QSize largest = area.size().expandedTo(minimum);
-        if (area.contains(rect.topLeft()) && rect.width() <= largest.width() && rect.height() <= largest.height())
-            return true;
-    }
-    return false;
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
 }
 
 // An index a combo box can show; anything else keeps the box's current one.
@@ -136,7 +127,7 @@ void TQ5500_Windows::readSettings()
     auto settings = openConfigGroupForReading(QLatin1String(group));
     if (!settings)
         return;
-    const auto number = [&settings](const char *key) { return settings->value(QLatin1String(key)).toInt(); };
+    const auto number = [&settings](const char *key) { return storedNumber(settings->value(QLatin1String(key))); };
     const auto text = [&settings](const char *key) { return settings->value(QLatin1String(key)).toString(); };
 
     const int language = number("Language");
@@ -173,13 +164,13 @@ void TQ5500_Windows::readSettings()
 
     languageIndex = language;
     userName = savedUserName;
-    // A path that names no picture file the console can read safely (a FIFO
-    // would block, a huge file would fill memory) keeps the default logo.
-    if (isPictureFile(savedUserImage))
-        userImage = savedUserImage;
-    GlobalObject::setLabelPicture(ui->show_image, userImage);
-    if (fitsSomeScreen(exitRect, minimumSize()))
-        setGeometry(exitRect);
+    // The operator's path stays even while its file is away (a share not yet
+    // mounted, a USB stick plugged in later); only this run shows the built-in logo.
+    userImage = savedUserImage;
+    GlobalObject::setLogoPicture(ui->show_image, userImage);
+    const QRect restored = restorableWindowRect(exitRect, minimumSize(), availableScreenAreas());
+    if (!restored.isNull())
+        setGeometry(restored);
     // An index outside the seven signal types keeps the first one.
     setIndexIfValid(ui->signal_type_cb, signalIndex);
     // Only a wall the unit addresses can name is restored; otherwise the table

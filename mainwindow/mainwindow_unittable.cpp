@@ -46,7 +46,7 @@ void TQ5500_Windows::upDateTableWidgetContent()
 
 void TQ5500_Windows::getJoinSettingWindowsData(QHash<QString, QString> data)
 {
-    GlobalObject::setLabelPicture(ui->show_image, userImage);
+    GlobalObject::setLogoPicture(ui->show_image, userImage);
     ui->show_username->setText(userName);
     const int rows = wallSizeFromText(data.value(QStringLiteral("joinrow")));
     const int columns = wallSizeFromText(data.value(QStringLiteral("joincolumn")));

@@ -75,8 +75,8 @@ void MatrixConfigurationWindows::readSettings()
         return;
 
     // Entries past the stored count keep their value; elements past the map are ignored.
-    const int stored = settings->beginReadArray(outputArray);
-    const int count = presentArraySize(*settings, stored, int(OutputMap::entryCount));
+    settings->beginReadArray(outputArray);
+    const int count = storedArraySize(*settings, int(OutputMap::entryCount));
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         outputMap.setValue(i, decimalNumber(settings->value(outputKey, 1).toString()));
@@ -90,11 +90,11 @@ void MatrixConfigurationWindows::readSettings()
         if (fieldTakes(entry.field, text))
             entry.field->setText(text);
     }
-    ui->rtime->setValue(settings->value(responseTimeKey).toInt());
-    ui->itime->setValue(settings->value(intervalTimeKey).toInt());
+    ui->rtime->setValue(storedNumber(settings->value(responseTimeKey)));
+    ui->itime->setValue(storedNumber(settings->value(intervalTimeKey)));
 
     // Any other value leaves the form's choice.
-    const int priority = settings->value(priorityKey).toInt();
+    const int priority = storedNumber(settings->value(priorityKey));
     if (priority == 0)
         ui->spreferred_rbt->setChecked(true);
     else if (priority == 1)
@@ -108,7 +108,7 @@ void MatrixConfigurationWindows::readSettings()
     for (const IndexKey &entry : protocolIndexKeys(ui)) {
         // An index past the list (say an operator's protocol that was not kept)
         // keeps the first built-in name rather than leaving the box empty.
-        const int index = settings->value(QLatin1String(entry.key)).toInt();
+        const int index = storedNumber(settings->value(QLatin1String(entry.key)));
         if (index >= 0 && index < entry.box->count())
             entry.box->setCurrentIndex(index);
     }

@@ -17,8 +17,6 @@ const QString groupName = QStringLiteral("MatrixProtocolConfig");
 const QString protocolArray = QStringLiteral("protocollist");
 constexpr int normalMode = 0;
 
-// The highest element number present in the array being read, so that a
-// hand-edited size far beyond the stored elements adds no empty records.
 // Operator protocols kept in config.ini; a hand-edited size or index beyond
 // it reads nothing more.
 constexpr int maximumStoredProtocols = 255;
@@ -117,14 +115,14 @@ void MatrixProtocolWindows::readSettings()
     const std::unique_ptr<QSettings> settings = openConfigGroupForReading(groupName);
     if (!settings)
         return;
-    const int stored = settings->beginReadArray(protocolArray);
-    // The elements present, at most as many as a protocol box is given.
-    const int count = presentArraySize(*settings, stored, maximumStoredProtocols);
+    settings->beginReadArray(protocolArray);
+    // The stored number of records, at most as many as a protocol box is given.
+    const int count = storedArraySize(*settings, maximumStoredProtocols);
     for (int i = 0; i < count; ++i) {
         settings->setArrayIndex(i);
         MATRIXPROTOCOLDATA protocol;
-        protocol.format = settings->value(QStringLiteral("format")).toInt();
-        protocol.fieldWidth = settings->value(QStringLiteral("fieldWidth")).toInt();
+        protocol.format = storedNumber(settings->value(QStringLiteral("format")));
+        protocol.fieldWidth = storedNumber(settings->value(QStringLiteral("fieldWidth")));
         protocol.single = settings->value(QStringLiteral("single")).toBool();
         protocol.type = storedText(*settings, "type");
         protocol.model = storedText(*settings, "model");

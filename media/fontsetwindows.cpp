@@ -67,11 +67,11 @@ void FontSetWindows::readSettings()
         return;
     ui->fonttext_te->setPlainText(settings->value(QStringLiteral("Text")).toString());
     // The spin box clamps a stored interval to its own range.
-    ui->msvalue_sp->setValue(settings->value(QStringLiteral("TDelay")).toInt());
-    ui->transparent_cb->setChecked(settings->value(QStringLiteral("Transparent")).toInt() != 0);
-    ui->ver_cb->setChecked(settings->value(QStringLiteral("Vertical")).toInt() != 0);
+    ui->msvalue_sp->setValue(storedNumber(settings->value(QStringLiteral("TDelay"))));
+    ui->transparent_cb->setChecked(storedNumber(settings->value(QStringLiteral("Transparent"))) != 0);
+    ui->ver_cb->setChecked(storedNumber(settings->value(QStringLiteral("Vertical"))) != 0);
     // An index outside the list falls back to its first colour.
-    const int index = settings->value(QStringLiteral("BgColorIndex")).toInt();
+    const int index = storedNumber(settings->value(QStringLiteral("BgColorIndex")));
     ui->colorlist_cb->setCurrentIndex(index >= 0 && index < ui->colorlist_cb->count() ? index : 0);
 }
 

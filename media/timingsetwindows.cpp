@@ -61,14 +61,14 @@ void TimingSetWindows::readSettings()
     if (!settings)
         return;
     // A repeat type outside the list falls back to the first, "Everyday".
-    const int model = settings->value(QStringLiteral("Model")).toInt();
+    const int model = storedNumber(settings->value(QStringLiteral("Model")));
     ui->model_cb->setCurrentIndex(model >= 0 && model < ui->model_cb->count() ? model : 0);
     // The spin boxes clamp stored values to their ranges.
-    ui->bhour_sb->setValue(settings->value(QStringLiteral("StartHour")).toInt());
-    ui->bminute_sb->setValue(settings->value(QStringLiteral("StartMin")).toInt());
-    ui->shour_sb->setValue(settings->value(QStringLiteral("EndHour")).toInt());
-    ui->smimute_sb->setValue(settings->value(QStringLiteral("EndMin")).toInt());
-    const int on = settings->value(QStringLiteral("Switch")).toInt();
+    ui->bhour_sb->setValue(storedNumber(settings->value(QStringLiteral("StartHour"))));
+    ui->bminute_sb->setValue(storedNumber(settings->value(QStringLiteral("StartMin"))));
+    ui->shour_sb->setValue(storedNumber(settings->value(QStringLiteral("EndHour"))));
+    ui->smimute_sb->setValue(storedNumber(settings->value(QStringLiteral("EndMin"))));
+    const int on = storedNumber(settings->value(QStringLiteral("Switch")));
     if (on == 0 || on == 1)
         ui->on_off_btn->setChecked(on == 1);
 }

@@ -197,9 +197,9 @@ void PictureControlWindows::readSettings()
     if (!settings)
         return;
     // The spin boxes hold every value to 0..255; a missing key reads as 0.
-    ui->r_sb->setValue(settings->value(QStringLiteral("Red")).toInt());
-    ui->g_sb->setValue(settings->value(QStringLiteral("Green")).toInt());
-    ui->b_sb->setValue(settings->value(QStringLiteral("Blue")).toInt());
+    ui->r_sb->setValue(storedNumber(settings->value(QStringLiteral("Red"))));
+    ui->g_sb->setValue(storedNumber(settings->value(QStringLiteral("Green"))));
+    ui->b_sb->setValue(storedNumber(settings->value(QStringLiteral("Blue"))));
 }
 
 void PictureControlWindows::writeSettings()

@@ -120,10 +120,9 @@ void AdderSetWindows::readSettings()
         return;
     // A missing key reads as 0, unchecked. Only the box's own two states
     // count; any other value leaves the form's choice.
-    bool ok = true;
     const QVariant stored = settings->value(QLatin1String(checkKey));
-    const int state = stored.isValid() ? stored.toInt(&ok) : 0;
-    if (ok && (state == Qt::Unchecked || state == Qt::Checked))
+    const int state = stored.isValid() ? storedNumber(stored, INT_MIN, INT_MAX, -1) : 0;
+    if (state == Qt::Unchecked || state == Qt::Checked)
         ui->checkBox->setCheckState(Qt::CheckState(state));
 }
 

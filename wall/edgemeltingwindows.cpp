@@ -84,8 +84,8 @@ void EdgeMeltingWindows::readSettings()
         return;
     // A missing key or a text that is no number gives the start-up 0; the
     // spin boxes hold a number outside 0 to 100 to the nearer end.
-    ui->hadjust_sb->setValue(settings->value(QLatin1String(horizontalKey)).toInt());
-    ui->vadjust_sb->setValue(settings->value(QLatin1String(verticalKey)).toInt());
+    ui->hadjust_sb->setValue(storedNumber(settings->value(QLatin1String(horizontalKey))));
+    ui->vadjust_sb->setValue(storedNumber(settings->value(QLatin1String(verticalKey))));
 }
 
 void EdgeMeltingWindows::writeSettings()

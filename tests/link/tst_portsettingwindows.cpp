@@ -406,14 +406,29 @@ private slots:
             << QByteArray("[PortConfig]\nComList\\2\\Com=/dev/ttyUSB0\nComList\\size=2\nLPort=1\n")
             << QStringList{"1", "/dev/ttyUSB0"} << QList<int>{1, 0, 0} << false << "" << "" << 0 << false << false
             << false;
-        QTest::newRow("list size of 30000000 reads the elements present")
+        // A stored size is read up to the 255 a box is given, missing elements as "1".
+        QStringList unnamed;
+        for (int i = 0; i < 253; ++i)
+            unnamed << QStringLiteral("1");
+        QTest::newRow("list size of 30000000 reads 255 elements")
             << QByteArray("[PortConfig]\nComList\\1\\Com=/dev/ttyS0\nComList\\2\\Com=/dev/ttyUSB0\n"
                           "ComList\\size=30000000\n")
-            << QStringList{"/dev/ttyS0", "/dev/ttyUSB0"} << QList<int>{0, 0, 0} << false << "" << "" << 0 << false
-            << false << false;
+            << QStringList{"/dev/ttyS0", "/dev/ttyUSB0"} + unnamed << QList<int>{0, 0, 0} << false << "" << ""
+            << 0 << false << false << false;
         QTest::newRow("one element at a list size of 2000000000")
             << QByteArray("[PortConfig]\nComList\\2000000000\\Com=/dev/ttyS9\nComList\\size=2000000000\n")
-            << firstStartPorts() << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false << false;
+            << QStringList{"1", "1"} + unnamed << QList<int>{0, 0, 0} << false << "" << "" << 0 << false << false
+            << false;
+        QTest::newRow("a third element without its name reads 1")
+            << QByteArray("[PortConfig]\nComList\\1\\Com=/dev/ttyS0\nComList\\2\\Com=/dev/ttyUSB0\n"
+                          "ComList\\size=3\nLPort=2\n")
+            << QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "1"} << QList<int>{2, 0, 0} << false << "" << "" << 0
+            << false << false << false;
+        QTest::newRow("wrapped numbers are no small ones")
+            << QByteArray("[PortConfig]\nConMethod=4294967297\nLPort=4294967297\nVLink=4294967297\n"
+                          "AutoOpen=4294967297\n")
+                   + comListIni(storedComPorts())
+            << storedComPorts() << QList<int>{-1, 0, 0} << false << "" << "" << 0 << false << false << false;
         {
             QByteArray many("[PortConfig]\n");
             QStringList kept;

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 #include "watchdog.h"
+#include "windowplacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,25 @@ private:
 
     QComboBox *combo(const char *name) const { return f->child<QComboBox>(name); }
     QTableWidget *table() const { return f->child<QTableWidget>("cent_tablewidget"); }
+    static QString countAndFirstThree(const QComboBox *box)
+    {
+        QStringList names;
+        for (int i = 0; i < std::min(3, box->count()); ++i)
+            names << box->itemText(i);
+        return QStringLiteral("%1: %2").arg(box->count()).arg(names.join(','));
+    }
+    static QImage logoAsShown(const QLabel *label)
+    {
+        return label->pixmap() ? label->pixmap()->toImage() : QImage();
+    }
+    bool showsTheBuiltInLogo() const
+    {
+        const QLabel *shown = f->child<QLabel>("show_image");
+        QLabel builtIn;
+        builtIn.resize(shown->size());
+        GlobalObject::setLabelPicture(&builtIn, defaultLogoPath);
+        return !logoAsShown(shown).isNull() && logoAsShown(shown) == logoAsShown(&builtIn);
+    }
     void writeGroup(const QList<QPair<QString, QVariant>> &values)
     {
         QSettings ini(f->iniPath(), QSettings::IniFormat);
@@ -72,7 +92,7 @@ private slots:
         f->child<QSpinBox>("scene_sec")->setValue(30);
         f->child<QLineEdit>("matrix_bin_le")->setText("3");
         f->child<QLineEdit>("matrix_eout_le")->setText("12");
-        w->setGeometry(20, 30, 1044, 720);
+        w->setGeometry(20, 30, 1100, 760); // a little larger than the 800 x 600 screen
         w->close();
         f->window.reset();
 
@@ -96,7 +116,7 @@ private slots:
         QCOMPARE(f->child<QSpinBox>("scene_sec")->value(), 30);
         QCOMPARE(f->child<QLineEdit>("matrix_bin_le")->text(), QString("3"));
         QCOMPARE(f->child<QLineEdit>("matrix_eout_le")->text(), QString("12"));
-        QCOMPARE(f->window->geometry(), QRect(20, 30, 1044, 720));
+        QCOMPARE(f->window->geometry(), QRect(20, 30, 1100, 760));
     }
 
     void badValuesFallBackToTheStartUpState_data()
@@ -159,14 +179,17 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("expected");
+        // A stored size is read up to the 255 entries a box holds, missing elements as "1".
         QTest::newRow("scene list size of 30000000")
-            << QByteArray("SceneList\\1\\Scene=hall\nSceneList\\size=30000000\n") << "scenes" << "1";
+            << QByteArray("SceneList\\1\\Scene=hall\nSceneList\\size=30000000\n") << "scenes" << "255: hall,1,1";
         QTest::newRow("scene list size of 1000000 without elements")
-            << QByteArray("SceneList\\size=1000000\n") << "scenes" << "0";
+            << QByteArray("SceneList\\size=1000000\n") << "scenes" << "255: 1,1,1";
         QTest::newRow("one scene at a size of 2000000000")
-            << QByteArray("SceneList\\2000000000\\Scene=far\nSceneList\\size=2000000000\n") << "scenes" << "0";
+            << QByteArray("SceneList\\2000000000\\Scene=far\nSceneList\\size=2000000000\n") << "scenes"
+            << "255: 1,1,1";
         QTest::newRow("input names size of 30000000")
-            << QByteArray("VideoMatrixIn\\2\\In=cam\nVideoMatrixIn\\size=30000000\n") << "inputs" << "1,cam";
+            << QByteArray("VideoMatrixIn\\2\\In=cam\nVideoMatrixIn\\size=30000000\n") << "inputs"
+            << "255: 1,cam,1";
         QTest::newRow("a 10 MB user name")
             << QByteArray("Username=") + QByteArray(10 * 1024 * 1024, 'n') + "\n" << "user name length" << "255";
         QTest::newRow("logo naming a FIFO") << QByteArray("Userimage=@DIR@/fifo\n") << "logo" << "default";
@@ -201,18 +224,13 @@ private slots:
             const Watchdog watchdog("the start with a hand-edited config.ini", 60);
             TQ5500_Windows *w = f->open();
             if (what == "scenes")
-                actual = QString::number(combo("scene_cb")->count());
+                actual = countAndFirstThree(combo("scene_cb"));
             else if (what == "inputs")
-                actual = [this] {
-                    QStringList names;
-                    for (int i = 0; i < combo("matrix_type_cb")->count(); ++i)
-                        names << combo("matrix_type_cb")->itemText(i);
-                    return names.join(',');
-                }();
+                actual = countAndFirstThree(combo("matrix_type_cb"));
             else if (what == "user name length")
                 actual = QString::number(f->child<QLabel>("show_username")->text().size());
             else if (what == "logo")
-                actual = userImage == QLatin1String(defaultLogoPath) ? "default" : userImage;
+                actual = showsTheBuiltInLogo() ? "default" : "other";
             else if (what == "tour fields")
                 actual = QStringList{f->child<QLineEdit>("matrix_bin_le")->text(),
                                      f->child<QLineEdit>("matrix_ein_le")->text(),
@@ -228,6 +246,161 @@ private slots:
         QSettings after(f->iniPath(), QSettings::IniFormat);
         QVERIFY(after.value("MainSetting/ExitRect").toRect().width() < 100000);
         QVERIFY(after.value("MainSetting/Username").toString().size() <= 255);
+    }
+
+    // The saved rectangle on the 800 x 600 screen of the test platform. A null
+    // rectangle stands for the start position, the one without "ExitRect".
+    void savedWindowRectangle_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("restored");
+        QTest::newRow("a little larger than the screen") << QRect(20, 30, 1100, 760) << QRect(20, 30, 1100, 760);
+        QTest::newRow("just past the left edge") << QRect(-10, 20, 1044, 720) << QRect(-10, 20, 1044, 720);
+        QTest::newRow("well past the left edge") << QRect(-200, 5, 1044, 720) << QRect(-200, 5, 1044, 720);
+        QTest::newRow("just past the top edge") << QRect(20, -10, 1044, 720) << QRect(20, -10, 1044, 720);
+        QTest::newRow("past the right edge, 200 pixels of title left")
+            << QRect(600, 20, 1044, 720) << QRect(600, 20, 1044, 720);
+        QTest::newRow("100 pixels of title left") << QRect(700, 20, 1044, 720) << QRect(700, 20, 1044, 720);
+        QTest::newRow("50 pixels of title left") << QRect(750, 20, 1044, 720) << QRect();
+        QTest::newRow("title strip above the screen") << QRect(20, -20, 1044, 720) << QRect();
+        QTest::newRow("title strip below the screen") << QRect(20, 590, 1044, 720) << QRect();
+        QTest::newRow("far off every screen") << QRect(90000, 90000, 1044, 720) << QRect();
+        QTest::newRow("size in the millions, cut to the screen and grown to the minimum")
+            << QRect(10, 10, 5000000, 3000000) << QRect(10, 10, 1044, 720);
+        QTest::newRow("corner in the millions") << QRect(-3000000, 20, 1044, 720) << QRect();
+    }
+    void savedWindowRectangle()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, restored);
+        writeGroup({{"Language", 2}});
+        const QRect start = f->open()->geometry();
+        f->window.reset();
+        writeGroup({{"ExitRect", saved}});
+        QCOMPARE(f->open()->geometry(), restored.isNull() ? start : restored);
+        f->window->close();
+        QSettings after(f->iniPath(), QSettings::IniFormat);
+        QCOMPARE(after.value("MainSetting/ExitRect").toRect(), restored.isNull() ? start : restored);
+    }
+
+    // The rule itself over screens the test platform cannot have: two side by
+    // side, one taller than the other.
+    void windowRectangleOverSeveralScreens_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("restored");
+        const QList<QRect> pair{QRect(0, 0, 800, 600), QRect(800, 0, 800, 600)};
+        const QList<QRect> uneven{QRect(0, 0, 800, 600), QRect(800, 0, 800, 1000)};
+        QTest::newRow("spanning two screens") << pair << QRect(500, 30, 1044, 720) << QRect(500, 30, 1044, 720);
+        QTest::newRow("on the second screen") << pair << QRect(900, 20, 1044, 720) << QRect(900, 20, 1044, 720);
+        QTest::newRow("stretched over both") << pair << QRect(0, 0, 1600, 600) << QRect(0, 0, 1600, 600);
+        QTest::newRow("half as large again as both") << pair << QRect(0, 0, 2400, 900) << QRect(0, 0, 2400, 900);
+        QTest::newRow("size in the millions, cut to the desktop")
+            << pair << QRect(0, 0, 5000000, 3000000) << QRect(0, 0, 1600, 600);
+        QTest::newRow("past the right of the second") << pair << QRect(1550, 20, 1044, 720) << QRect();
+        QTest::newRow("below the shorter screen") << uneven << QRect(-300, 700, 1044, 720) << QRect();
+        QTest::newRow("low on the taller screen") << uneven << QRect(900, 700, 1044, 720) << QRect(900, 700, 1044, 720);
+        QTest::newRow("left of the first") << pair << QRect(-1000, 20, 1044, 720) << QRect();
+        QTest::newRow("far off both") << pair << QRect(90000, 90000, 1044, 720) << QRect();
+        QTest::newRow("inverted") << pair << QRect(QPoint(100, 100), QPoint(50, 50)) << QRect();
+        QTest::newRow("no screen") << QList<QRect>() << QRect(20, 30, 1044, 720) << QRect();
+    }
+    void windowRectangleOverSeveralScreens()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, saved);
+        QFETCH(QRect, restored);
+        QCOMPARE(restorableWindowRect(saved, QSize(1044, 720), screens), restored);
+    }
+
+    // The operator's logo path stays as stored, whether or not its file is
+    // there at this start; only the showing falls back to the built-in logo.
+    void logoPathKeptAsStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("builtInShown");
+        QTest::newRow("missing file") << "missing.png" << true;
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("directory") << "folder" << true;
+        QTest::newRow("not a picture") << "notes.png" << true;
+        QTest::newRow("a picture") << "logo.png" << false;
+    }
+    void logoPathKeptAsStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, builtInShown);
+        const QString path = f->dir.filePath(name);
+        QVERIFY(mkfifo(QFile::encodeName(f->dir.filePath("fifo")).constData(), 0600) == 0);
+        QVERIFY(QDir().mkpath(f->dir.filePath("folder")));
+        {
+            QFile notes(f->dir.filePath("notes.png"));
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+            notes.write("no picture");
+        }
+        QImage own(40, 20, QImage::Format_RGB32);
+        own.fill(Qt::magenta);
+        QVERIFY(own.save(f->dir.filePath("logo.png")));
+        writeGroup({{"Language", 2}, {"Userimage", path}});
+
+        const Watchdog watchdog("the start with a logo path", 60);
+        f->open();
+        QCOMPARE(userImage, path);
+        QCOMPARE(showsTheBuiltInLogo(), builtInShown);
+        f->window->close();
+        QSettings after(f->iniPath(), QSettings::IniFormat);
+        QCOMPARE(after.value("MainSetting/Userimage").toString(), path);
+    }
+
+    // The picture turns up at a later start (a share mounted, a stick plugged in).
+    void logoShownOnceItsFileIsThere()
+    {
+        const QString path = f->dir.filePath("later.png");
+        writeGroup({{"Language", 2}, {"Userimage", path}});
+        f->open()->close();
+        QImage own(40, 20, QImage::Format_RGB32);
+        own.fill(Qt::magenta);
+        QVERIFY(own.save(path));
+        f->open();
+        QVERIFY(!showsTheBuiltInLogo());
+        QCOMPARE(logoAsShown(f->child<QLabel>("show_image")).pixel(5, 5), QColor(Qt::magenta).rgb());
+    }
+
+    // Every index below the stored size is read, "1" for an element without its key.
+    void arraysReadUpToTheirStoredSize_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("scene 2 lacks its key")
+            << QByteArray("SceneList\\1\\Scene=alpha\nSceneList\\2\\Other=x\nSceneList\\3\\Scene=gamma\n"
+                          "SceneList\\size=4\n")
+            << "scenes" << "alpha, 1, gamma, 1";
+        QTest::newRow("general inputs, third element missing")
+            << QByteArray("SignalIndex=4\nGeneralMatrixIn\\1\\In=a\nGeneralMatrixIn\\2\\In=b\n"
+                          "GeneralMatrixIn\\size=3\n")
+            << "inputs" << "a, b, 1";
+        QTest::newRow("no elements at all") << QByteArray("SceneList\\size=2\n") << "scenes" << "1, 1";
+        QTest::newRow("elements past the size are not read")
+            << QByteArray("SceneList\\1\\Scene=alpha\nSceneList\\2\\Scene=beta\nSceneList\\size=1\n") << "scenes"
+            << "alpha";
+    }
+    void arraysReadUpToTheirStoredSize()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, what);
+        QFETCH(QString, expected);
+        {
+            QFile file(f->iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[MainSetting]\nLanguage=2\n" + ini);
+        }
+        f->open();
+        const QComboBox *box = combo(what == "scenes" ? "scene_cb" : "matrix_type_cb");
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        QCOMPARE(names.join(", "), expected);
     }
 
     // The scene boxes hold scenes 1 to 255 only, however many are stored or typed.

@@ -195,12 +195,21 @@ private slots:
         QTest::newRow("output array size junk")
             << QByteArray("priority=1\nMatrixOut\\1\\out=8\nMatrixOut\\size=lots\n") << defaultProtocols
             << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6" << QList<int>{1};
+        // A size is read up to the 225 entries of the map, a missing out as 1.
         QTest::newRow("huge output array size without elements")
             << QByteArray("priority=1\nMatrixOut\\size=2000000000\n") << defaultProtocols << repeated("", 4)
-            << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6" << QList<int>{1};
+            << repeated("", 4) << QList<int>{0, 0, 0} << "1 1 1 / 1 1 1" << QList<int>{1};
         QTest::newRow("huge output array size, one element far beyond the map")
             << QByteArray("priority=1\nMatrixOut\\2000000000\\out=9\nMatrixOut\\size=2000000000\n")
-            << defaultProtocols << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "1 2 3 / 4 5 6"
+            << defaultProtocols << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "1 1 1 / 1 1 1"
+            << QList<int>{1};
+        QTest::newRow("output array size 4294967298 is no 2")
+            << QByteArray("priority=1\nMatrixOut\\1\\out=8\nMatrixOut\\size=4294967298\n") << defaultProtocols
+            << repeated("", 4) << repeated("", 4) << QList<int>{0, 0, 0} << "8 1 1 / 1 1 1" << QList<int>{8};
+        QTest::newRow("wrapped numbers are no small ones")
+            << QByteArray("priority=4294967297\nResponseTime=4294967396\nIntervalTime=-4294967196\n"
+                          "VideoIndex=4294967298\n")
+            << defaultProtocols << repeated("", 4) << repeated("", 4) << QList<int>{9999, 0, 0} << "1 2 3 / 4 5 6"
             << QList<int>{1};
         QTest::newRow("addresses the fields refuse keep the form's")
             << QByteArray("priority=1\nVideoId=2000000000\nDviId=abc\nVgaId=12\nHdmiId=1234\n") << defaultProtocols

@@ -278,15 +278,29 @@ private slots:
             << QByteArray("[MatrixProtocolConfig]\nprotocollist\\1\\model=A\nprotocollist\\2\\model=B\n"
                           "protocollist\\size=1\n")
             << QStringList{describe(protocol(0, 0, false, "", "A", ""))};
-        QTest::newRow("a size past the stored elements adds no empty records")
+        // The stored size is the number of records, read up to the 255 kept.
+        const auto emptyRecords = [](int count) {
+            QStringList records;
+            for (int i = 0; i < count; ++i)
+                records << describe(protocol(0, 0, false, "", "", ""));
+            return records;
+        };
+        const QStringList empty = emptyRecords(253);
+        QTest::newRow("a size past the stored elements reads 255 records")
             << QByteArray("[MatrixProtocolConfig]\nprotocollist\\1\\model=A\nprotocollist\\2\\model=B\n"
                           "protocollist\\size=2000000000\n")
-            << QStringList{describe(protocol(0, 0, false, "", "A", "")), describe(protocol(0, 0, false, "", "B", ""))};
+            << QStringList{describe(protocol(0, 0, false, "", "A", "")), describe(protocol(0, 0, false, "", "B", ""))}
+                   + empty;
         QTest::newRow("size junk") << QByteArray("[MatrixProtocolConfig]\nprotocollist\\1\\model=A\nprotocollist\\size=x\n")
                                    << QStringList{};
         QTest::newRow("one element at a size of 2000000000")
             << QByteArray("[MatrixProtocolConfig]\nprotocollist\\2000000000\\model=Z\nprotocollist\\size=2000000000\n")
-            << QStringList{};
+            << emptyRecords(255);
+        QTest::newRow("a size of 4294967297 is no 1")
+            << QByteArray("[MatrixProtocolConfig]\nprotocollist\\1\\model=A\nprotocollist\\1\\format=4294967297\n"
+                          "protocollist\\size=4294967297\n")
+            << QStringList{describe(protocol(std::numeric_limits<int>::max(), 0, false, "", "A", ""))} + empty
+                   + QStringList{describe(protocol(0, 0, false, "", "", ""))};
         QByteArray many("[MatrixProtocolConfig]\n");
         QStringList kept;
         for (int i = 1; i <= 300; ++i) {
