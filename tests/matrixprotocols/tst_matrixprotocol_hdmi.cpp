@@ -169,6 +169,7 @@ private slots:
         asciiSwitch("PX", H, "PX", "3", 7, {12}, {"PX03SW0712NT"});
         asciiSwitch("PX address 123", H, "PX", "123", 7, {12}, {"PX123SW0712NT"});
         asciiSwitch("PX address no number", H, "PX", "x", 7, {12}, {"PX00SW0712NT"});
+        asciiSwitch("PX negative address", H, "PX", "-1", 7, {12}, {}, {"{id:d2} is -1, below zero"});
         asciiSwitch("QX twice each", H, "QX", "", 2, {1, 3}, {"2X1.", "2X1.", "2X3.", "2X3."});
         // 90+02+02+02+01 = 97; EB left out
         hexSwitch("SDVI0808", H, "SDVI0808", "", 2, {3}, {"EB900202020197"}, {"EB 90 02 02 02 01 97"});
