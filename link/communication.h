@@ -33,7 +33,8 @@ public:
     QList<QByteArray> buildSpliceCommand(const QString &command, const QString &data, bool perUnit, int selector);
 
     // Matrix commands of one job in its protocol, built-in or the operator's;
-    // their texts are left in matrixTextList. Built with the protocol catalogue.
+    // their texts are left in matrixTextList, and why any was left out in
+    // matrixRefusalList. Built with the protocol catalogue.
     QList<QByteArray> buildMatrixCommand(const MATRIXCONFIGDATA &job);
     // Scene commands of one job: mode 0 saves the matrix scene, 1 recalls it.
     QList<QByteArray> buildPlanCommand(const MATRIXCONFIGDATA &job, int scene, int mode);
@@ -58,6 +59,7 @@ public:
     QTcpSocket *tcpSocket;
     QStringList spliceTextList;
     QStringList matrixTextList;
+    QStringList matrixRefusalList;
 
 signals:
     // A frame went through a send loop; written is true only when the open

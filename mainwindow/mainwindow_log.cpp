@@ -15,6 +15,24 @@ void TQ5500_Windows::reportUnsentFrames(int count)
     appendLogLine(tr("The link was lost: the remaining %1 commands were not sent").arg(count));
 }
 
+// A command the console would not build: the operator sees why nothing went out.
+void TQ5500_Windows::showRefusal(const QString &reason)
+{
+    appendLogLine(tr("Not sent: ") + reason);
+}
+
+void TQ5500_Windows::showRefusals(const QStringList &reasons, QSet<QString> *shownThisTour)
+{
+    for (const QString &reason : reasons) {
+        if (shownThisTour) {
+            if (shownThisTour->contains(reason))
+                continue;
+            shownThisTour->insert(reason);
+        }
+        showRefusal(reason);
+    }
+}
+
 void TQ5500_Windows::appendLogLine(const QString &line)
 {
     // Inserted as plain text: a frame text is never markup.

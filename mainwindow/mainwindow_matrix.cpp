@@ -45,6 +45,7 @@ void TQ5500_Windows::sendMatrixPart(MatrixCommandUse use, const MATRIXCONFIGDATA
         return;
     const QList<QByteArray> frames =
         use == MatrixCommandUse::Linkage ? link->buildMatrixCommand(job) : link->buildPlanCommand(job, scene, mode);
+    showRefusals(link->matrixRefusalList, use == MatrixCommandUse::SceneTour ? &sceneTourRefusals : nullptr);
     link->sendCommandList(frames, job.intervalTime, true);
 }
 
@@ -251,4 +252,11 @@ void TQ5500_Windows::sendMatrixCom(const QList<QString> &matrixComList, int type
                                      : type == 1 ? Communication::asciiListToBytes(matrixComList)
                                                  : Communication::mixedListToBytes(matrixComList);
     link->sendMatrixCommandList(frames, matrixComList, msec);
+}
+
+void TQ5500_Windows::showMatrixTourRefusals(const QStringList &reasons)
+{
+    if (!matrixWorker || sender() != static_cast<QObject *>(matrixWorker))
+        return;
+    showRefusals(reasons, &matrixTourRefusals);
 }

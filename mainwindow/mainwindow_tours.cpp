@@ -52,6 +52,7 @@ void TQ5500_Windows::startThreads()
     const int end = ui->sscene_cb->currentIndex();
     const int sec = ui->scene_sec->value();
     startWorkerThread(this, sceneThread, sceneWorker, tourThreads);
+    sceneTourRefusals.clear();
     connect(this, &TQ5500_Windows::planBrowse, sceneWorker, &ThreadWorker::plansToBrowse, Qt::UniqueConnection);
     connect(sceneWorker, &ThreadWorker::SignalPlanOver, this, &TQ5500_Windows::activationPlanTask,
             Qt::UniqueConnection);
@@ -91,10 +92,13 @@ void TQ5500_Windows::startMatrixThreads()
           && rangeField(ui->matrix_bout_le) < rangeField(ui->matrix_eout_le)))
         return;
     startWorkerThread(this, matrixThread, matrixWorker, tourThreads);
+    matrixTourRefusals.clear();
     connect(this, &TQ5500_Windows::matrixBrowse, matrixWorker, &ThreadWorker::matrixToBrowse, Qt::UniqueConnection);
     connect(matrixWorker, &ThreadWorker::SignalMatrixOver, this, &TQ5500_Windows::activationMatrixTask,
             Qt::UniqueConnection);
     connect(matrixWorker, &ThreadWorker::MatrixDelayOver, this, &TQ5500_Windows::sendMatrixCom,
+            Qt::UniqueConnection);
+    connect(matrixWorker, &ThreadWorker::MatrixCommandsRefused, this, &TQ5500_Windows::showMatrixTourRefusals,
             Qt::UniqueConnection);
     matrixThread->start();
     emitMatrixBrowse();

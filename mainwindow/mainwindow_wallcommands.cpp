@@ -9,7 +9,6 @@
 #include "ui_tq5500_windows.h"
 
 #include <QAction>
-#include <QDebug>
 
 void TQ5500_Windows::initCommandRoutes()
 {
@@ -127,7 +126,7 @@ void TQ5500_Windows::sendAddressSet(int linkWait)
     QString refusal;
     const QList<SpliceStep> steps = addressSetSteps(numbers, &refusal);
     if (steps.isEmpty()) {
-        qDebug().noquote() << "address set:" << refusal << "- nothing sent";
+        showRefusal(QStringLiteral("address set: ") + refusal);
         return;
     }
     const SendSequence sequence;

@@ -57,6 +57,8 @@ void ThreadWorker::matrixToBrowse(int b_in, int e_in, int b_out, int e_out, int 
             break;
         if (stopped())
             return;
+        if (!step.refusals.isEmpty())
+            emit MatrixCommandsRefused(step.refusals);
         emit MatrixDelayOver(step.texts, step.encoding, step.link, matrixborwsedata.intervalTime);
         stepped = true;
         if (!pause(sec))

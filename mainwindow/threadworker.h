@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -28,6 +29,8 @@ signals:
     void SignalPlanOver();
     void PlanDelayOver(const QString &sceneData, int scene);
     void MatrixDelayOver(const QList<QString> &commands, int encoding, int matrix, int msec);
+    // Comes before the step's MatrixDelayOver when commands of it were left out.
+    void MatrixCommandsRefused(const QStringList &reasons);
 
 public slots:
     void plansToBrowse(int begin, int end, int sec);

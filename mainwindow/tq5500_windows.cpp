@@ -309,6 +309,8 @@ void TQ5500_Windows::initConnections()
         connect(link, &Communication::linkLost, this, &TQ5500_Windows::onLinkLost);
         connect(link, &Communication::sendStopped, this, [this](int count) { reportUnsentFrames(count); });
     }
+    connect(adderSetWindow, &AdderSetWindows::commandRefused, this, &TQ5500_Windows::showRefusal);
+    connect(alienAdjustWindow, &AlienAdjustWindows::commandRefused, this, &TQ5500_Windows::showRefusal);
     connect(portSetWindow, &PortSettingWindows::comSelectChange, this, &TQ5500_Windows::updateComShow);
     connect(sceneNameWindow, &ChangeNameWindows::setname, this, &TQ5500_Windows::updateSceneName);
     connect(inputNameWindow, &ChangeNameWindows::setname, this, &TQ5500_Windows::updateMInputName);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -114,6 +115,7 @@ public slots:
     void activationPlanTask();
     void sendPlanCom(const QString &d5, int index);
     void sendMatrixCom(const QList<QString> &matrixComList, int type, int signal, int msec);
+    void showMatrixTourRefusals(const QStringList &reasons);
     void checkStatusChanged(int states);
 
 protected:
@@ -153,6 +155,8 @@ private:
     void onLinkLost(const QString &reason);
     void reportUnsentFrames(int count);
     void appendLogLine(const QString &line);
+    void showRefusal(const QString &reason);
+    void showRefusals(const QStringList &reasons, QSet<QString> *shownThisTour = nullptr);
     void sendPowerManagementFrame(const char *hexFrame);
     void sendAddressSet(int waitMs);
     LinkRoutingState routingState() const;
@@ -244,6 +248,9 @@ private:
     QThread *matrixThread = nullptr;
     ThreadWorker *matrixWorker = nullptr;
     QList<QPointer<QThread>> tourThreads;
+    // The refusals a running tour has shown: each reason once per run.
+    QSet<QString> sceneTourRefusals;
+    QSet<QString> matrixTourRefusals;
     QHash<const QObject *, WallCommandRoute> wallCommandRoutes;
     QHash<const QObject *, RadioCommandRoute> radioCommandRoutes;
 };

@@ -101,6 +101,17 @@ RenderedCommands tkSwitch(const CommandValues &values)
     return renderCommand(R"("A55B0203" {in:x2} "00" {out:x2} "0000000000" {-sum})", values, Hex);
 }
 
+// Input two bytes, output one, the exclusive or leaving out the leading F2.
+const char *const hdmi01Command = R"("F2" | {in:x4} "22" {out:x2} "0000" {xor})";
+
+// HDMI01's text sent as its characters. Built as a hex command, so that an
+// input over FFFF or an output over FF is refused as HDMI01 refuses it,
+// rather than widening the text.
+RenderedCommands hdmi16Switch(const CommandValues &values)
+{
+    return renderCommand(hdmi01Command, values, Hex);
+}
+
 // Rows without {id} carry no device address; their address form is moot.
 const SwitchRow switchRows[] = {
     // type, protocol, address, encoding, outputs, copies, switch command, tour, hook
@@ -124,7 +135,7 @@ const SwitchRow switchRows[] = {
     {HdmiType, "GZWC", Typed, Hex, Each, 1, R"("FC" {id} "56" {in:d2} {out:d2} "3B" "FE")", noTour()},
     {HdmiType, "HDMI-X", Typed, Ascii, List, 2, R"({id} "M" {in} "V" {outputs} ".")", noTour()},
     // The input is two bytes, high byte first; the checksum leaves out the leading F2.
-    {HdmiType, "HDMI01", Number, Hex, Each, 1, R"("F2" | {in:x4} "22" {out:x2} "0000" {xor})", sameTour()},
+    {HdmiType, "HDMI01", Number, Hex, Each, 1, hdmi01Command, sameTour()},
     {HdmiType, "HDMI02", Typed, Ascii, Each, 1, R"("PV" {id} "SW" {in:d2} {out:d2} "NT")", sameTour()},
     {HdmiType, "HDMI03", Typed, Ascii, Each, 1, R"("PV" {id} "SV" {in:d2} {out:d2} "NT")", sameTour()},
     {HdmiType, "HDMI04", Number, Hex, Each, 1, R"("BB04" {id:x2} "02" {in:x2} {out:x2} "55")", sameTour()},
@@ -141,8 +152,7 @@ const SwitchRow switchRows[] = {
     {HdmiType, "HDMI14", Number, Hex, Each, 1, R"("A500" {id:x2} "01" {out:x2} {in:x2} "02" {sum})", sameTour()},
     // "cir " and the characters whose codes are out+47 and in+47, then CR LF.
     {HdmiType, "HDMI15", Number, Hex, Each, 1, R"("63697220" {out+47:x2} {in+47:x2} "0D0A")", sameTour()},
-    // The text of HDMI01, sent as its characters.
-    {HdmiType, "HDMI16", Number, Ascii, Each, 1, R"("F2" | {in:x4} "22" {out:x2} "0000" {xor})", noTour()},
+    {HdmiType, "HDMI16", Number, Ascii, Each, 1, nullptr, noTour(), hdmi16Switch},
     {HdmiType, "HDMI17", Number, Ascii, Each, 1, R"("AA0003" {in:x2} {out:x2} "FF")", noTour()},
     {HdmiType, "HDMI18", Typed, Ascii, Each, 1, R"("MT" {id} "SW" {in:d2} {out:d2} "NT")", noTour()},
 

@@ -51,12 +51,12 @@ CommandValues switchRowValues(const SwitchRow &row, const QString &addressText, 
     return values;
 }
 
-void appendMatrixCommand(QStringList *texts, const char *notation, CommandHook hook, const CommandValues &values,
-                         MatrixEncoding encoding, int copies, const QString &protocol)
+void appendMatrixCommand(QStringList *texts, QStringList *refusals, const char *notation, CommandHook hook,
+                         const CommandValues &values, MatrixEncoding encoding, int copies, const QString &protocol)
 {
     const RenderedCommands commands = hook ? hook(values) : renderCommands(notation, values, encoding);
     if (!commands.ok()) {
-        reportRefusedMatrixCommand(protocol, commands.refusal);
+        reportRefusedMatrixCommand(refusals, protocol, commands.refusal);
         return;
     }
     for (const QString &text : commands.texts) {
@@ -81,7 +81,8 @@ MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol,
     result.encoding = row.encoding;
     CommandValues values = switchRowValues(row, addressText, input);
     const auto append = [&] {
-        appendMatrixCommand(&result.texts, row.command, row.hook, values, row.encoding, row.copies, protocol);
+        appendMatrixCommand(&result.texts, &result.refusals, row.command, row.hook, values, row.encoding, row.copies,
+                            protocol);
     };
 
     switch (row.outputs) {
@@ -92,7 +93,8 @@ MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol,
                 continue;
             // Checked here as well as in the notation, since a hook may read it.
             if (outputs.at(i) < 0) {
-                reportRefusedMatrixCommand(protocol, QStringLiteral("output %1 is below zero").arg(outputs.at(i)));
+                reportRefusedMatrixCommand(&result.refusals, protocol,
+                                           QStringLiteral("output %1 is below zero").arg(outputs.at(i)));
                 continue;
             }
             values.out = outputs.at(i);
@@ -103,7 +105,8 @@ MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol,
     }
     case OutputsForm::Range:
         if (outputs.isEmpty()) {
-            reportRefusedMatrixCommand(protocol, QStringLiteral("the output list is empty, so the range has no ends"));
+            reportRefusedMatrixCommand(&result.refusals, protocol,
+                                       QStringLiteral("the output list is empty, so the range has no ends"));
             break;
         }
         values.first = outputs.first();
@@ -116,7 +119,7 @@ MatrixCommandTexts switchRowTexts(const SwitchRow &row, const QString &protocol,
     case OutputsForm::List: {
         QString refusal;
         if (!listOutputs(outputs, &values.outputs, &refusal)) {
-            reportRefusedMatrixCommand(protocol, refusal);
+            reportRefusedMatrixCommand(&result.refusals, protocol, refusal);
             break;
         }
         append();
@@ -146,10 +149,11 @@ MatrixCommandTexts sceneRowTexts(const SceneRow &row, const QString &protocol, c
     const char *notation = save ? row.save : row.recall;
     const CommandHook hook = save ? row.saveHook : row.recallHook;
     if (!notation && !hook) {
-        reportRefusedMatrixCommand(protocol, save ? QStringLiteral("it has no save command")
-                                                  : QStringLiteral("it has no recall command"));
+        reportRefusedMatrixCommand(&result.refusals, protocol,
+                                   save ? QStringLiteral("it has no save command")
+                                        : QStringLiteral("it has no recall command"));
         return result;
     }
-    appendMatrixCommand(&result.texts, notation, hook, values, row.encoding, row.copies, protocol);
+    appendMatrixCommand(&result.texts, &result.refusals, notation, hook, values, row.encoding, row.copies, protocol);
     return result;
 }

@@ -29,9 +29,10 @@ MatrixCommandTexts sceneRowTexts(const SceneRow &row, const QString &protocol, c
 CommandValues switchRowValues(const SwitchRow &row, const QString &addressText, int input);
 
 // Renders the commands of a notation (by its hook when it has one) and
-// appends each copies times in a row; a refused command is reported and
-// appended not at all. A null notation without a hook appends nothing.
-void appendMatrixCommand(QStringList *texts, const char *notation, CommandHook hook, const CommandValues &values,
-                         MatrixEncoding encoding, int copies, const QString &protocol);
+// appends each copies times in a row; a refused command is reported, its
+// reason added to the refusals, and appended not at all. A null notation
+// without a hook appends nothing.
+void appendMatrixCommand(QStringList *texts, QStringList *refusals, const char *notation, CommandHook hook,
+                         const CommandValues &values, MatrixEncoding encoding, int copies, const QString &protocol);
 
 #endif // CATALOGUECOMMANDS_H

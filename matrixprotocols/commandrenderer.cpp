@@ -197,6 +197,29 @@ struct PendingChecksum
     int spanStart = 0; // where its bytes start
 };
 
+// True when a checksum's two digits at this place of the finished text are a
+// byte of what is sent: in a hex command all before them is whole pairs; in a
+// mixed one they share no character with the hex byte at its head or tail.
+bool onByteBoundary(const QString &text, int position, MatrixEncoding encoding)
+{
+    switch (encoding) {
+    case MatrixEncoding::Hex:
+        return isHexPairText(text.left(position));
+    case MatrixEncoding::Mixed:
+        return position != 1 && position != text.size() - 3;
+    case MatrixEncoding::Ascii:
+        break;
+    }
+    return true;
+}
+
+// Where a checksum's digits went, for the check of the finished text.
+struct PlacedChecksum
+{
+    QString inner;
+    int position;
+};
+
 RenderedCommand renderChecksum(const QString &inner, const Checksum &checksum, const QString &span)
 {
     if (!isHexPairText(span))
@@ -233,6 +256,7 @@ RenderedCommand renderOne(const QString &source, const CommandValues &values, Ma
     QString text;
     int spanStart = 0;
     PendingChecksum pending;
+    QList<PlacedChecksum> placed;
     int i = 0;
     while (i < source.size()) {
         const QChar c = source.at(i);
@@ -272,18 +296,28 @@ RenderedCommand renderOne(const QString &source, const CommandValues &values, Ma
             const RenderedCommand sum = renderChecksum(inner, *checksum, text.mid(spanStart));
             if (!sum.ok())
                 return sum;
+            placed.append({inner, int(text.size())});
             text += sum.text;
         } else {
             return {QString(), QStringLiteral("unreadable notation at \"%1\"").arg(source.mid(i))};
         }
     }
     if (pending.checksum) {
-        const RenderedCommand sum = renderChecksum(QLatin1String(pending.checksum->name) + QLatin1Char(':')
-                                                       + QLatin1String(wholeCommandSpan),
-                                                   *pending.checksum, text.mid(pending.spanStart));
+        const QString inner =
+            QLatin1String(pending.checksum->name) + QLatin1Char(':') + QLatin1String(wholeCommandSpan);
+        const RenderedCommand sum = renderChecksum(inner, *pending.checksum, text.mid(pending.spanStart));
         if (!sum.ok())
             return sum;
+        // Every other checksum stands before it, so none of them moves.
+        placed.append({inner, pending.position});
         text.insert(pending.position, sum.text);
+    }
+    for (const PlacedChecksum &checksum : placed) {
+        if (!onByteBoundary(text, checksum.position, encoding))
+            return {QString(), QStringLiteral("{%1} at character %2 of \"%3\" is not a byte of what is sent")
+                                   .arg(checksum.inner)
+                                   .arg(checksum.position + 1)
+                                   .arg(text)};
     }
     const QString refusal = checkWholeText(text, encoding);
     if (!refusal.isEmpty())

@@ -74,6 +74,8 @@ struct RenderedCommands
 //   - in a hex command, a padded field outgrows its width (an x2 field over
 //     FF, a d2 field over 99), since it would shift every later byte;
 //   - a hex command, or the span of a checksum, is not whole hex digit pairs;
+//   - a checksum's two digits are not a byte of what is sent (in a hex
+//     command, an odd number of digits stands before them);
 //   - a mixed command has no hex byte at its head or its tail.
 RenderedCommand renderCommand(const char *notation, const CommandValues &values, MatrixEncoding encoding);
 

@@ -1,5 +1,6 @@
 // The matrix builders of the link objects: each leaves one text per frame in
-// the link's matrixTextList for its send loop to log.
+// the link's matrixTextList for its send loop to log, and the reasons of the
+// commands it left out in matrixRefusalList.
 
 #include "communication.h"
 
@@ -12,6 +13,7 @@ QList<QByteArray> Communication::buildMatrixCommand(const MATRIXCONFIGDATA &job)
     matrixTextList.clear();
     const MatrixCommandTexts commands = matrixSwitchTexts(job, matrixOutputList);
     matrixTextList = commands.texts;
+    matrixRefusalList = commands.refusals;
     return encodeMatrixTexts(commands.texts, commands.encoding);
 }
 
@@ -20,6 +22,7 @@ QList<QByteArray> Communication::buildPlanCommand(const MATRIXCONFIGDATA &job, i
     matrixTextList.clear();
     const MatrixCommandTexts commands = matrixSceneTexts(job, scene, mode);
     matrixTextList = commands.texts;
+    matrixRefusalList = commands.refusals;
     return encodeMatrixTexts(commands.texts, commands.encoding);
 }
 

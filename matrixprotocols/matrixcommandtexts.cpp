@@ -2,7 +2,8 @@
 
 #include <QDebug>
 
-void reportRefusedMatrixCommand(const QString &protocol, const QString &reason)
+void reportRefusedMatrixCommand(QStringList *refusals, const QString &protocol, const QString &reason)
 {
     qDebug().noquote() << "Matrix command of" << protocol << "not built:" << reason;
+    refusals->append(QStringLiteral("matrix command of %1: %2").arg(protocol, reason));
 }

@@ -10,9 +10,13 @@ struct MatrixCommandTexts
 {
     QStringList texts;
     MatrixEncoding encoding = MatrixEncoding::Ascii;
+    // Why commands of the job were left out, one reason each, as the
+    // operator reads it after "Not sent: ".
+    QStringList refusals;
 };
 
-// Tells the debug output that a command was left out, and why.
-void reportRefusedMatrixCommand(const QString &protocol, const QString &reason);
+// Tells the debug output that a command was left out, and why, and adds the
+// reason, naming the protocol, to the refusals.
+void reportRefusedMatrixCommand(QStringList *refusals, const QString &protocol, const QString &reason);
 
 #endif // MATRIXCOMMANDTEXTS_H

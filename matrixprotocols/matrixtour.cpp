@@ -39,7 +39,7 @@ MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int first
     const QList<int> outputs = outputRange(firstOutput, lastOutput);
     // Outputs are numbered from 1: a tour over output 0 or below would name none.
     const auto refuseOutput = [&](int out) {
-        reportRefusedMatrixCommand(protocol, QStringLiteral("tour output %1 is below 1").arg(out));
+        reportRefusedMatrixCommand(&step.refusals, protocol, QStringLiteral("tour output %1 is below 1").arg(out));
     };
     if (own.form == TourForm::List) {
         if (!outputs.isEmpty() && outputs.first() < 1) {
@@ -51,7 +51,7 @@ MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int first
             values.first = outputs.first();
             values.last = outputs.last();
         }
-        appendMatrixCommand(&step.texts, notation, hook, values, encoding, own.copies, protocol);
+        appendMatrixCommand(&step.texts, &step.refusals, notation, hook, values, encoding, own.copies, protocol);
         return step;
     }
     for (const int out : outputs) {
@@ -62,7 +62,7 @@ MatrixTourStep matrixTourStep(const MATRIXBROWSEDATA &tour, int input, int first
         values.out = values.first = values.last = out;
         values.outputs = {out};
         values.lastOutput = out == outputs.last();
-        appendMatrixCommand(&step.texts, notation, hook, values, encoding, own.copies, protocol);
+        appendMatrixCommand(&step.texts, &step.refusals, notation, hook, values, encoding, own.copies, protocol);
     }
     return step;
 }

@@ -20,6 +20,8 @@ struct MatrixTourStep
     QStringList texts;
     int encoding = 0; // 0 hex, 1 ASCII, 2 mixed
     int link = 0;     // 1 the video matrix, 0 the RGB/VGA/DVI/HDMI matrix
+    // Why commands were left out, as MatrixCommandTexts gives them.
+    QStringList refusals;
 };
 
 // Builds the step for one input from the built-in catalogue only: tours

@@ -99,16 +99,17 @@ QString protocolLabel(const MATRIXCONFIGDATA &job)
     return QStringLiteral("operator protocol ") + job.type + QLatin1Char(' ') + job.model;
 }
 
-void appendExpanded(QStringList *texts, const QString &pattern, const Inserts &inserts, const MATRIXCONFIGDATA &job)
+void appendExpanded(MatrixCommandTexts *result, const QString &pattern, const Inserts &inserts,
+                    const MATRIXCONFIGDATA &job)
 {
     RenderedCommand command = expandTemplate(pattern, inserts);
     if (command.ok() && job.format != 0 && !isHexPairText(command.text))
         command.refusal = QStringLiteral("\"%1\" is not whole hexadecimal pairs").arg(command.text);
     if (!command.ok()) {
-        reportRefusedMatrixCommand(protocolLabel(job), command.refusal);
+        reportRefusedMatrixCommand(&result->refusals, protocolLabel(job), command.refusal);
         return;
     }
-    texts->append(command.text);
+    result->texts.append(command.text);
 }
 
 } // namespace
@@ -122,14 +123,14 @@ MatrixCommandTexts operatorSwitchTexts(const MATRIXCONFIGDATA &job, const QList<
     inserts.insert(QStringLiteral("#in"), numberInsert(job.input, job, "input"));
     if (!job.single) {
         inserts.insert(QStringLiteral("#out"), outputsInsert(job, outputs));
-        appendExpanded(&result.texts, job.protocol, inserts, job);
+        appendExpanded(&result, job.protocol, inserts, job);
         return result;
     }
     for (const int out : outputs) {
         if (out == 0)
             continue;
         inserts.insert(QStringLiteral("#out"), numberInsert(out, job, "output"));
-        appendExpanded(&result.texts, job.protocol, inserts, job);
+        appendExpanded(&result, job.protocol, inserts, job);
     }
     return result;
 }
@@ -141,6 +142,6 @@ MatrixCommandTexts operatorSceneTexts(const MATRIXCONFIGDATA &job, int scene, in
     Inserts inserts;
     inserts.insert(QStringLiteral("#id"), addressInsert(job));
     inserts.insert(QStringLiteral("#index"), numberInsert(scene, job, "scene"));
-    appendExpanded(&result.texts, mode == 0 ? job.saveProtocol : job.loadProtocol, inserts, job);
+    appendExpanded(&result, mode == 0 ? job.saveProtocol : job.loadProtocol, inserts, job);
     return result;
 }

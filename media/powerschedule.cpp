@@ -1,5 +1,11 @@
 #include "powerschedule.h"
 
+namespace {
+// A week of one switching a day; a clock stepped back further than that may
+// send an older day's switching again.
+constexpr int rememberedInstants = 7;
+} // namespace
+
 void PowerSchedule::arm(const QDateTime &now)
 {
     previous = now;
@@ -14,7 +20,7 @@ bool PowerSchedule::due(Event event, const QTime &time, const QDateTime &now, QD
         QDateTime instant = now;
         instant.setDate(day);
         instant.setTime(minute);
-        if (instant > previous && instant <= now && instant != lastFired[event]) {
+        if (instant > previous && instant <= now && !fired[event].contains(instant)) {
             *at = instant;
             return true;
         }
@@ -34,11 +40,11 @@ QList<PowerSchedule::Event> PowerSchedule::tick(const QDateTime &now, const Time
     const bool onDue = due(PowerOn, times.powerOn, now, &onAt);
     const bool offDue = due(PowerOff, times.powerOff, now, &offAt);
     if (onDue)
-        lastFired[PowerOn] = onAt;
+        remember(PowerOn, onAt);
     if (offDue)
-        lastFired[PowerOff] = offAt;
+        remember(PowerOff, offAt);
     // A clock stepped back moves the watch back with it; what then lies ahead
-    // again does not go out a second time (the instants fired last are kept).
+    // again does not go out a second time (the instants fired are kept).
     previous = now;
 
     if (onDue && offDue && offAt < onAt)
@@ -50,6 +56,14 @@ QList<PowerSchedule::Event> PowerSchedule::tick(const QDateTime &now, const Time
             events << PowerOff;
     }
     return events;
+}
+
+void PowerSchedule::remember(Event event, const QDateTime &instant)
+{
+    QList<QDateTime> &instants = fired[event];
+    instants.append(instant);
+    while (instants.size() > rememberedInstants)
+        instants.removeFirst();
 }
 
 bool PowerSchedule::markSent(Event event)

@@ -39,9 +39,12 @@ public:
 
 private:
     bool due(Event event, const QTime &time, const QDateTime &now, QDateTime *at);
+    void remember(Event event, const QDateTime &instant);
 
     QDateTime previous;
-    QDateTime lastFired[2];
+    // The instants fired of recent days, oldest first, so that a clock stepped
+    // back over several days does not send them again.
+    QList<QDateTime> fired[2];
     bool onSent = false;
     bool offSent = false;
 };

@@ -7,7 +7,6 @@
 #include "windowpattern.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QRegExpValidator>
 
 namespace {
@@ -99,7 +98,7 @@ void AdderSetWindows::sendAddressSet()
     QString refusal;
     const QList<SpliceStep> steps = addressSetSteps(numbers, &refusal);
     if (steps.isEmpty()) {
-        qDebug().noquote() << "address set:" << refusal << "- nothing sent";
+        emit commandRefused(QStringLiteral("address set: ") + refusal);
         return;
     }
     sendSpliceSteps(steps);

@@ -21,6 +21,10 @@ public:
     // Opens the window ready for typing the sequence number.
     void showWindow();
 
+signals:
+    // A set the window would not send, and why, for the main window's log.
+    void commandRefused(const QString &reason);
+
 public slots:
     void sendInstructionOperation();
     void checkStatusChanged(int states);

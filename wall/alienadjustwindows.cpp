@@ -25,6 +25,7 @@ struct ApplyRow
     const QLineEdit *field;
     const char *highCommand;
     const char *lowCommand;
+    const char *value; // the value it sends, as a refusal names it
 };
 
 // A stored result the window could itself have shown: empty or a whole number
@@ -107,24 +108,25 @@ void AlienAdjustWindows::calculateAdjustValues()
 void AlienAdjustWindows::sendInstructionOperation()
 {
     const ApplyRow rows[] = {
-        {ui->hok_btn, ui->had_le, "hor_begin_adjust", "hor_begin_adjust1"},
-        {ui->hsizeok_btn, ui->hsize_le, "hor_size_adjust", "hor_size_adjust1"},
-        {ui->vok_btn, ui->vad_le, "ver_begin_adjust", "ver_begin_adjust1"},
-        {ui->vsizeok_btn, ui->vsize_ld, "ver_size_adjust", "ver_size_adjust1"},
+        {ui->hok_btn, ui->had_le, "hor_begin_adjust", "hor_begin_adjust1", "horizontal start"},
+        {ui->hsizeok_btn, ui->hsize_le, "hor_size_adjust", "hor_size_adjust1", "horizontal size"},
+        {ui->vok_btn, ui->vad_le, "ver_begin_adjust", "ver_begin_adjust1", "vertical start"},
+        {ui->vsizeok_btn, ui->vsize_ld, "ver_size_adjust", "ver_size_adjust1", "vertical size"},
     };
     for (const ApplyRow &row : rows) {
         if (row.button != sender())
             continue;
         if (uncomputedResults.contains(row.field)) {
-            qDebug().noquote() << "irregular placement:" << row.field->objectName()
-                               << "holds no computed value - nothing sent";
+            emit commandRefused(QStringLiteral("irregular placement: the %1 could not be computed")
+                                    .arg(QLatin1String(row.value)));
             return;
         }
         const QList<SpliceStep> steps = placementSteps(row.field->text(), commandTable[QLatin1String(row.highCommand)],
                                                        commandTable[QLatin1String(row.lowCommand)]);
         if (steps.isEmpty()) {
-            qDebug().noquote() << "irregular placement:" << row.field->text()
-                               << "does not fit two bytes - nothing sent";
+            emit commandRefused(QStringLiteral("irregular placement: the %1 %2 does not fit two bytes (0 to %3)")
+                                    .arg(QLatin1String(row.value), row.field->text())
+                                    .arg(largestPlacementValue));
             return;
         }
         sendSpliceSteps(steps);

@@ -22,6 +22,10 @@ public:
     explicit AlienAdjustWindows(QWidget *parent = nullptr);
     ~AlienAdjustWindows() override;
 
+signals:
+    // A value the window would not send, and why, for the main window's log.
+    void commandRefused(const QString &reason);
+
 public slots:
     void changeEnabled(int status);
     void sendInstructionOperation();

@@ -1135,6 +1135,10 @@ p, li { white-space: pre-wrap; }
         <translation>Tilemind</translation>
     </message>
     <message>
+        <source>Not sent: </source>
+        <translation>未发送：</translation>
+    </message>
+    <message>
         <source> Port Operate </source>
         <translation> 串口通讯 </translation>
     </message>

@@ -13,6 +13,10 @@ class TestLinkage : public QObject
 {
     Q_OBJECT
 private:
+    // Places of DVI protocols in the matrix window's list.
+    static constexpr int antaiIndex = 1;
+    static constexpr int gzwcIndex = 18;
+
     std::unique_ptr<PtyReceiver> processor, video, rgb;
     std::unique_ptr<MainWindowFixture> f;
 
@@ -149,6 +153,90 @@ private slots:
         const int sent = rgb->all().size();
         QTest::qWait(1200);
         QCOMPARE(rgb->all().size(), sent);
+    }
+
+    // A command the console will not build shows why in the log pane, and
+    // nothing of it reaches the wire.
+    void refusedMatrixCommandShowsInTheLog()
+    {
+        writeMatrixConfig(1, 0, 0, gzwcIndex);
+        QSettings(f->iniPath(), QSettings::IniFormat).setValue("MatrixConfig/DviId", "1");
+        openWall();
+        f->selectCells(0, 0, 0, 0); // unit 11: output 1
+        f->click("run_btn");
+        QVERIFY(processor->waitForBytes(6));
+        QTest::qWait(50);
+        QVERIFY(rgb->all().isEmpty());
+        QCOMPARE(f->logLines(),
+                 QStringList({"Not sent: matrix command of DVI GZWC: \"FC15603013BFE\" is not whole hexadecimal pairs",
+                              ">C6,11,11,20,02,BB(OK)"}));
+    }
+
+    // A tour shows each reason once while it runs, however often it meets it,
+    // and again in a later run.
+    void toursShowARefusalOncePerRun_data()
+    {
+        QTest::addColumn<bool>("sceneTour");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("matrix tour over output 0")
+            << false << "Not sent: matrix command of DVI ANTAI: tour output 0 is below 1";
+        QTest::newRow("scene tour over scene 100")
+            << true << "Not sent: matrix command of DVI GZWC: {scene:d2} is 100, too large for its 2-digit field";
+    }
+    void toursShowARefusalOncePerRun()
+    {
+        QFETCH(bool, sceneTour);
+        QFETCH(QString, refusal);
+        writeMatrixConfig(0, 0, 10, sceneTour ? gzwcIndex : antaiIndex);
+        {
+            QSettings ini(f->iniPath(), QSettings::IniFormat);
+            ini.beginGroup("MainSetting");
+            ini.setValue("Language", 2); // English, as without a stored group
+            ini.beginWriteArray("SceneList");
+            for (int i = 0; i < 100; ++i) {
+                ini.setArrayIndex(i);
+                ini.setValue("Scene", QString("scene%1").arg(i + 1));
+            }
+            ini.endArray();
+        }
+        openWall();
+        f->child<QLineEdit>("matrix_bin_le")->setText("1");
+        f->child<QLineEdit>("matrix_ein_le")->setText("2");
+        f->child<QLineEdit>("matrix_bout_le")->setText("0");
+        f->child<QLineEdit>("matrix_eout_le")->setText("2");
+        f->child<QSpinBox>("matrix_sec")->setValue(1);
+        f->child<QComboBox>("bscene_cb")->setCurrentIndex(99);
+        f->child<QComboBox>("sscene_cb")->setCurrentIndex(99);
+        f->child<QSpinBox>("scene_sec")->setValue(1);
+        const char *begin = sceneTour ? "beginplan_btn" : "beginmatrix_btn";
+        const char *stop = sceneTour ? "stopplan_btn" : "stopmatrix_btn";
+        // Two passes: the scene's recall twice, or both inputs to outputs 1 and 2 twice.
+        const auto twoPasses = [&] {
+            return sceneTour ? processor->waitForBytes(2 * 6, 8000) : rgb->waitForBytes(2 * 16, 8000);
+        };
+        const auto refusals = [&] {
+            QStringList found;
+            for (const QString &line : f->logLines())
+                if (line.startsWith("Not sent: "))
+                    found << line;
+            return found;
+        };
+
+        f->click(begin);
+        QVERIFY(twoPasses());
+        f->click(stop);
+        if (sceneTour)
+            QCOMPARE(processor->all().left(12), QByteArray::fromHex("C611FF5A64BB C611FF5A64BB"));
+        else
+            QCOMPARE(rgb->all().left(32), QByteArray("1*1!1*2!2*1!2*2!1*1!1*2!2*1!2*2!"));
+        QCOMPARE(refusals(), QStringList{refusal});
+
+        processor->clear();
+        rgb->clear();
+        f->click(begin);
+        QVERIFY(twoPasses());
+        f->click(stop);
+        QCOMPARE(refusals(), QStringList({refusal, refusal}));
     }
 };
 

@@ -98,8 +98,10 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("frames");
-        const auto row = [](const char *name, const char *control, QStringList steps, QStringList frames) {
-            QTest::newRow(name) << QString(control) << steps << frames;
+        QTest::addColumn<QString>("refusal"); // the log's line for a command not sent
+        const auto row = [](const char *name, const char *control, QStringList steps, QStringList frames,
+                            const char *refusal = "") {
+            QTest::newRow(name) << QString(control) << steps << frames << QString(refusal);
         };
         row("Boot", "on_btn", {}, {"C6 11 11 10 01 BB"});
         row("Boot, range of the selection", "on_btn", {"select:0,0,1,1"}, {"C6 11 22 10 01 BB"});
@@ -142,11 +144,14 @@ private slots:
         row("address set, identifier switched off", "setadder_btn1",
             {"text:num_le_2=5", "uncheck:checkBox"}, {"C6 FF 23 00 00 BB", "C6 FF 20 00 01 BB", "C6 FF 21 00 01 BB"});
         row("address set, numbers too large for their fields", "setadder_btn1",
-            {"text:num_le1=65536", "text:num_le_2=99999", "text:x_le1=256", "text:y_le1=7"}, {});
+            {"text:num_le1=65536", "text:num_le_2=99999", "text:x_le1=256", "text:y_le1=7"}, {},
+            "Not sent: address set: sequence 65536 does not fit its frame field (0 to 65535)");
         row("address set, only the column too large", "setadder_btn1",
-            {"text:num_le1=1", "text:x_le1=2", "text:y_le1=256"}, {});
+            {"text:num_le1=1", "text:x_le1=2", "text:y_le1=256"}, {},
+            "Not sent: address set: column 256 does not fit its frame field (0 to 255)");
         row("address set, the identifier too large", "setadder_btn1",
-            {"text:num_le1=1", "text:num_le_2=65536", "text:x_le1=2", "text:y_le1=3"}, {});
+            {"text:num_le1=1", "text:num_le_2=65536", "text:x_le1=2", "text:y_le1=3"}, {},
+            "Not sent: address set: identifier 65536 does not fit its frame field (0 to 65535)");
         row("address set, a large identifier switched off", "setadder_btn1",
             {"text:num_le1=1", "text:num_le_2=65536", "uncheck:checkBox", "text:x_le1=2", "text:y_le1=3"},
             {"C6 FF 23 00 01 BB", "C6 FF 20 02 01 BB", "C6 FF 21 03 01 BB"});
@@ -157,6 +162,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, frames);
+        QFETCH(QString, refusal);
         apply(steps);
         QVERIFY(f->logLines().isEmpty());
         f->click(control.toLatin1().constData());
@@ -167,6 +173,8 @@ private slots:
             expected += QByteArray::fromHex(frame.toLatin1());
             lines << logLineOf(frame);
         }
+        if (!refusal.isEmpty())
+            lines << refusal;
         if (!expected.isEmpty())
             QVERIFY(pty->waitForBytes(expected.size()));
         QTest::qWait(20);

@@ -169,6 +169,7 @@ private slots:
         asciiSwitch("PX", H, "PX", "3", 7, {12}, {"PX03SW0712NT"});
         asciiSwitch("PX address 123", H, "PX", "123", 7, {12}, {"PX123SW0712NT"});
         asciiSwitch("PX address no number", H, "PX", "x", 7, {12}, {"PX00SW0712NT"});
+        asciiSwitch("PX negative address", H, "PX", "-1", 7, {12}, {}, {"{id:d2} is -1, below zero"});
         asciiSwitch("QX twice each", H, "QX", "", 2, {1, 3}, {"2X1.", "2X1.", "2X3.", "2X3."});
         // 90+02+02+02+01 = 97; EB left out
         hexSwitch("SDVI0808", H, "SDVI0808", "", 2, {3}, {"EB900202020197"}, {"EB 90 02 02 02 01 97"});
@@ -376,6 +377,42 @@ private slots:
         matrixOutputList = {4};
         const QList<QByteArray> frames = link.buildMatrixCommand(matrixJob("HDMI", "TK", "", 3));
         QCOMPARE(frames, QList<QByteArray>{"A55B02030300040000000000F4"});
+    }
+
+    // HDMI16 sends HDMI01's text as its characters, so it builds nothing
+    // where HDMI01 builds nothing: an output over FF, an input over FFFF.
+    void hdmi16RefusesWhatHdmi01Refuses_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QString>("text"); // empty when refused
+        // 00^02^22^FF = DF
+        QTest::newRow("output 255") << 2 << 255 << "F2000222FF0000DF";
+        QTest::newRow("output 256") << 2 << 256 << "";
+        QTest::newRow("output 4095") << 2 << 4095 << "";
+        QTest::newRow("output 4096") << 2 << 4096 << "";
+        // FF^FF^22^03 = 21
+        QTest::newRow("input 65535") << 65535 << 3 << "F2FFFF2203000021";
+        QTest::newRow("input 65536") << 65536 << 3 << "";
+        QTest::newRow("input 1048576") << 1048576 << 3 << "";
+    }
+    void hdmi16RefusesWhatHdmi01Refuses()
+    {
+        QFETCH(int, input);
+        QFETCH(int, output);
+        QFETCH(QString, text);
+        const QStringList texts = text.isEmpty() ? QStringList() : QStringList{text};
+        Communication link;
+        matrixOutputList = {output};
+        for (const char *protocol : {"HDMI01", "HDMI16"}) {
+            RefusalLog log;
+            const QList<QByteArray> frames = link.buildMatrixCommand(matrixJob(H, protocol, "", input));
+            QCOMPARE(link.matrixTextList, texts);
+            QCOMPARE(frames.size(), texts.size());
+            QCOMPARE(log.refusals.size(), text.isEmpty() ? 1 : 0);
+        }
+        if (!text.isEmpty())
+            QCOMPARE(link.buildMatrixCommand(matrixJob(H, "HDMI16", "", input)), asciiFrames(texts));
     }
 
     // The HDMI address is the HDMI field, for linkage, scenes and tours.

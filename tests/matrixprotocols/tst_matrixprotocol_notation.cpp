@@ -72,6 +72,13 @@ private slots:
         QTest::newRow("d2 over 99 in hex") << "\"FF\" {out+90:d2}" << hex << "" << "{out+90:d2} is 100, too large";
         QTest::newRow("odd digits in hex") << "\"FF\" {in}" << hex << "" << "not whole hexadecimal pairs";
         QTest::newRow("blank padding in hex") << "{in:s2}" << hex << "" << "not whole hexadecimal pairs";
+        // Whole pairs all told, but the checksum's digits straddle two bytes.
+        QTest::newRow("sum over all off a byte")
+            << "{in} {in} {in} {sum:all} {in} {scene:x3} {in:x}" << hex << "" << "is not a byte";
+        QTest::newRow("sum off a byte") << "{in} | \"77\" {sum} {in}" << hex << "" << "is not a byte";
+        QTest::newRow("mixed sum in the head byte") << "\"0\" | {sum} \"SW\" \"03\"" << mixed << "" << "is not a byte";
+        QTest::newRow("mixed sum in the tail byte") << "\"02S\" | \"41\" {sum} \"3\"" << mixed << "" << "is not a byte";
+        QTest::newRow("mixed sum between") << "\"02\" | \"41\" {sum} \"03\"" << mixed << "02414103" << "";
         QTest::newRow("checksum over no hex") << "\"PV\" {sum}" << ascii << "" << "{sum} over \"PV\"";
         QTest::newRow("mixed without a tail") << "\"02\" \"SW\"" << mixed << "" << "no hexadecimal byte";
         QTest::newRow("mixed too short") << "\"02\"" << mixed << "" << "no hexadecimal byte";

@@ -140,6 +140,11 @@ private slots:
             << "08:30" << "18:00" << "0 08:29:59.000"
             << QStringList{"0 08:30:00.500", "0 08:29:00.000", "0 08:29:59.500", "0 08:30:00.500", "0 08:30:01.500"}
             << QStringList{"on", "", "", "", ""};
+        QTest::newRow("clock stepped back over more than a day")
+            << "00:13" << "00:13" << "1 00:12:00.000"
+            << QStringList{"1 00:13:00.500", "2 00:13:00.500", "0 08:52:00.000", "1 19:02:00.000",
+                           "2 00:13:00.500", "3 00:13:00.500"}
+            << QStringList{"on,off", "on,off", "", "", "", "on,off"};
         QTest::newRow("clock stepped forward over the minute")
             << "08:30" << "18:00" << "0 08:00:00.000" << QStringList{"0 08:10:00.000", "0 09:00:00.000"}
             << QStringList{"", "on"};

@@ -128,6 +128,52 @@ private slots:
         QSettings ini(f->iniPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("Addr/AddrCheck").toInt(), 2);
     }
+
+    // What the address and placement windows will not send shows in the main
+    // window's log pane, and nothing reaches the wire.
+    void refusalsOfTheToolWindowsShowInTheLog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields"); // NAME=TEXT
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("address set, sequence too large")
+            << "button:addr_set_btn" << "AdderSetWindows" << QStringList{"num_le=70000"} << "setadder_btn"
+            << "Not sent: address set: sequence 70000 does not fit its frame field (0 to 65535)";
+        // The totals are still 0, so no start can be computed.
+        QTest::newRow("placement not computed")
+            << "menu:Special regulation" << "AlienAdjustWindows" << QStringList{"RW=1920"} << "hok_btn"
+            << "Not sent: irregular placement: the horizontal start could not be computed";
+    }
+    void refusalsOfTheToolWindowsShowInTheLog()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, button);
+        QFETCH(QString, line);
+        PtyReceiver pty;
+        QVERIFY(pty.isValid());
+        f.reset(new MainWindowFixture);
+        f->writeSerialSettings({pty.path()}, 0);
+        f->open();
+        f->click("port_open_btn");
+        QVERIFY(portOpen);
+        reach(how);
+        QWidget *tool = toolWindow(window.toLatin1().constData());
+        QVERIFY(tool);
+        if (auto *adjust = tool->findChild<QCheckBox *>("startadjust_cb"))
+            adjust->setChecked(true);
+        pty.clear();
+        f->child<QTextEdit>("com_textedit")->clear();
+        for (const QString &field : fields)
+            tool->findChild<QLineEdit *>(field.section('=', 0, 0))->setText(field.section('=', 1));
+        QTest::mouseClick(tool->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(f->logLines(), QStringList{line});
+        QVERIFY(pty.all().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestWallFromMainWindow)
