@@ -3,6 +3,12 @@
 
 #include <QString>
 
+// The longest caption text that is kept and that the settings' text box
+// takes. The box lays one line out in a time that grows with the square of
+// its length; at this length it still shows or takes a pasted line in well
+// under a tenth of a second.
+constexpr int maximumCaptionLength = 10000;
+
 // The text of a vertical caption: every character followed by a line break.
 // A character is a whole grapheme, so a surrogate pair or a letter with its
 // combining marks is never split across lines.

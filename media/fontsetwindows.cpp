@@ -6,10 +6,12 @@
 #include "ui_fontsetwindows.h"
 #include "windowpattern.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDebug>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListView>
 #include <QPixmap>
 
@@ -49,6 +51,7 @@ void FontSetWindows::initForm()
     auto *view = new QListView;
     view->setIconSize(swatchSize);
     ui->colorlist_cb->setView(view);
+    ui->fonttext_te->setMaximumLength(maximumCaptionLength);
     setUpToolWindow(this, ui->close_pbtn);
 }
 
@@ -65,7 +68,8 @@ void FontSetWindows::readSettings()
     const std::unique_ptr<QSettings> settings = openConfigGroupForReading(groupName);
     if (!settings)
         return;
-    ui->fonttext_te->setPlainText(settings->value(QStringLiteral("Text")).toString());
+    ui->fonttext_te->setPlainText(
+        boundedText(settings->value(QStringLiteral("Text")).toString(), maximumCaptionLength));
     // The spin box clamps a stored interval to its own range.
     ui->msvalue_sp->setValue(storedNumber(settings->value(QStringLiteral("TDelay"))));
     ui->transparent_cb->setChecked(storedNumber(settings->value(QStringLiteral("Transparent"))) != 0);
@@ -87,8 +91,13 @@ void FontSetWindows::writeSettings()
 
 void FontSetWindows::showFontDialog()
 {
+    // The program font is a substitution here: opened on its name, the
+    // dialog would show some other family and OK unchanged would take that.
+    // It opens on the family the font really is drawn with.
+    QFont initial = QApplication::font();
+    initial.setFamily(QFontInfo(initial).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok);
+    const QFont font = QFontDialog::getFont(&ok, initial);
     if (ok)
         captionFont = font;
 }

@@ -2,6 +2,7 @@
 
 #include "captionregions.h"
 #include "captiontext.h"
+#include "contrastcolour.h"
 #include "ui_rollcaptionwindows.h"
 
 #include <QDebug>
@@ -17,8 +18,15 @@ constexpr int lineDrop = 12;
 // A vertical column counts as tall as its lines plus these spare lines.
 constexpr int spareLines = 4;
 
-const char hoverSheet[] =
+const char transparentHoverSheet[] =
     "QWidget#font_widget{background-color:rgba(0,0,0,32);}QPushButton#font_close_pbtn{color:black;}";
+
+// The skins draw the close glyph white, which vanishes on a light caption:
+// an opaque caption gives it black or white to stand out on its background.
+QString opaqueHoverSheet(const QColor &background)
+{
+    return QStringLiteral("QPushButton#font_close_pbtn{color:%1;}").arg(blackOrWhiteOn(background).name());
+}
 } // namespace
 
 RollCaptionWindows::RollCaptionWindows(QWidget *parent) : QWidget(parent), ui(new Ui::RollCaptionWindows)
@@ -111,8 +119,8 @@ bool RollCaptionWindows::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->font_widget) {
         if (event->type() == QEvent::Enter) {
             ui->font_close_pbtn->show();
-            if (transparent)
-                setStyleSheet(QLatin1String(hoverSheet));
+            setStyleSheet(transparent ? QString::fromLatin1(transparentHoverSheet)
+                                      : opaqueHoverSheet(palette().color(QPalette::Window)));
             return true;
         }
         if (event->type() == QEvent::Leave) {

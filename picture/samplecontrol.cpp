@@ -1,6 +1,7 @@
 #include "samplecontrol.h"
 
 #include "calibrationframes.h"
+#include "calibrationpicture.h"
 #include "communication.h"
 #include "sendsequence.h"
 #include "ui_samplecontrol.h"
@@ -115,7 +116,7 @@ bool SampleControl::openImage()
         qDebug() << "Open Image failed!";
         return false;
     }
-    original = QImage(path);
+    original = readCalibrationPicture(path);
     // The copy is scaled afresh from the new picture.
     image = QImage();
     if (original.isNull()) {

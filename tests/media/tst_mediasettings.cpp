@@ -1,3 +1,4 @@
+#include "appinit.h"
 #include "contexttranslator.h"
 #include "fontsetwindows.h"
 #include "mediatestsupport.h"
@@ -6,9 +7,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -272,6 +275,132 @@ private slots:
         QCOMPARE(second->font().pointSize(), 20);
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QVERIFY(captionShows(second, qRgb(255, 0, 0)));
+    }
+
+    // A stored text of 10 MB on one line: the window shows at once, with the
+    // text cut to the bound, and stores it cut.
+    void longStoredTextIsCut()
+    {
+        const QByteArray stored = QByteArray("head ") + QByteArray(10 * 1024 * 1024, 'x');
+        {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[FontSetting]\nText=" + stored + "\nTDelay=20\n");
+        }
+        QElapsedTimer elapsed;
+        elapsed.start();
+        FontSetWindows window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab();
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString("%1 ms").arg(elapsed.elapsed())));
+        const QString kept = QString::fromLatin1(stored.left(10000));
+        QCOMPARE(childOf<QTextEdit>(&window, "fonttext_te")->toPlainText().size(), 10000);
+        QVERIFY(childOf<QTextEdit>(&window, "fonttext_te")->toPlainText() == kept);
+        QCOMPARE(childOf<QSpinBox>(&window, "msvalue_sp")->value(), 20);
+        window.close();
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QVERIFY(ini.value("FontSetting/Text").toString() == kept);
+    }
+
+    // The text box holds 10000 characters: what is pasted or typed past them
+    // is cut, wherever it goes in, and the text around it stays.
+    void textBoxCutsPastTheBound_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectTo");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        const QString full(10000, 'a');
+        QTest::newRow("10 MB pasted into an empty box")
+            << QString() << 0 << 0 << true << QString(10 * 1024 * 1024, 'x') << QString(10000, 'x');
+        QTest::newRow("pasted in the middle, the tail stays")
+            << "head tail" << 5 << 5 << true << QString(20000, 'x')
+            << "head " + QString(10000 - 9, 'x') + "tail";
+        QTest::newRow("pasted over a selection that leaves room for 15")
+            << QString(9990, 'a') << 9985 << 9990 << true << "0123456789ABCDEF"
+            << QString(9985, 'a') + "0123456789ABCDE";
+        QTest::newRow("lines pasted count their breaks")
+            << QString(9990, 'a') << 9990 << 9990 << true << "1234\n6789\nBCDEF" << QString(9990, 'a') + "1234\n6789\n";
+        QTest::newRow("a paste that fits goes in whole")
+            << QString(9990, 'a') << 0 << 0 << true << "0123456789" << "0123456789" + QString(9990, 'a');
+        QTest::newRow("typed at the end of a full box") << full << 10000 << 10000 << false << "bc" << full;
+        QTest::newRow("typed at the start, one place left")
+            << QString(9999, 'a') << 0 << 0 << false << "bc" << "b" + QString(9999, 'a');
+    }
+    void textBoxCutsPastTheBound()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectTo);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        FontSetWindows window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = childOf<QTextEdit>(&window, "fonttext_te");
+        box->setPlainText(before);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(selectFrom);
+        cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        box->setFocus();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (paste) {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box, input);
+        }
+        window.grab();
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString("%1 ms").arg(elapsed.elapsed())));
+        const QString text = box->toPlainText();
+        QCOMPARE(text.size(), after.size());
+        QVERIFY(text == after);
+        // Typing goes on where the input ended.
+        QCOMPARE(box->textCursor().position(), after.size() - (before.size() - selectTo));
+    }
+
+    // The program font is only a substitution: the font dialog opens on the
+    // family the font is really drawn with, so OK unchanged keeps the look.
+    void fontDialogOpensOnTheDrawnFamily()
+    {
+        struct Restore
+        {
+            ~Restore()
+            {
+                QApplication::setFont(font);
+                QApplication::setPalette(palette);
+                qApp->setStyleSheet(QString());
+            }
+            QFont font = QApplication::font();
+            QPalette palette = QApplication::palette();
+        } restore;
+        AppInit init;
+        init.start(); // the program font, its substitution and the skin, as at a start
+        appPath = dir.path();
+        const QFontInfo drawn(QApplication::font());
+        QVERIFY(drawn.family() != QApplication::font().family());
+
+        FontSetWindows window;
+        window.show();
+        childOf<QTextEdit>(&window, "fonttext_te")->setPlainText("News");
+        QString offered;
+        answerNextDialog([&offered](QDialog *d) { offered = static_cast<QFontDialog *>(d)->currentFont().family(); },
+                         true);
+        clickChild(&window, "setfont_btn");
+        clickChild(&window, "addfont_btn");
+        QCOMPARE(offered, drawn.family());
+        QCOMPARE(openCaptions().size(), 1);
+        const QFontInfo caption(openCaptions().first()->font());
+        QCOMPARE(caption.family(), drawn.family());
+        QCOMPARE(caption.pointSize(), drawn.pointSize());
+        QCOMPARE(caption.bold(), drawn.bold());
+        QCOMPARE(caption.italic(), drawn.italic());
     }
 
     // A language switch keeps the typed text.

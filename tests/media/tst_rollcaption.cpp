@@ -1,5 +1,6 @@
 #include "captionregions.h"
 #include "captiontext.h"
+#include "globalobject.h"
 #include "rollcaptionwindows.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 // A caption as the caption settings window makes one.
@@ -50,6 +53,33 @@ void mouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::MouseBu
     QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
+
+// Relative luminance and contrast ratio of two colours, as for legible text
+// on screen (sRGB).
+double luminanceOf(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrastBetween(const QColor &a, const QColor &b)
+{
+    const double la = luminanceOf(a);
+    const double lb = luminanceOf(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The skin in force for one test, taken off again at its end.
+struct SkinInForce
+{
+    explicit SkinInForce(const char *path) { GlobalObject::loadSkin(QString::fromLatin1(path)); }
+    ~SkinInForce()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(palette);
+    }
+    QPalette palette = QApplication::palette();
+};
 
 struct CaptionHolder
 {
@@ -337,6 +367,55 @@ private slots:
         image = solid.caption->grab().toImage();
         QCOMPARE(QColor(image.pixel(5, 5)), QColor("tomato"));
         QCOMPARE(qAlpha(image.pixel(5, 5)), 255);
+    }
+
+    // The close button is the only way to close a caption: on an opaque one
+    // its glyph stands out from the background by at least 3:1 in either
+    // skin, light background or dark; on a transparent one it is black.
+    void closeGlyphStandsOut_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<QString>("background"); // empty: transparent
+        for (const char *skin : {blueSkinPath, blackSkinPath}) {
+            const QByteArray name = skin == blueSkinPath ? "blue skin, " : "black skin, ";
+            for (const char *colour : {"aliceblue", "white", "gold", "black", "navy", "darkslategray", "crimson"})
+                QTest::newRow(name + colour) << QByteArray(skin) << QString::fromLatin1(colour);
+            QTest::newRow(name + "transparent") << QByteArray(skin) << QString();
+        }
+    }
+    void closeGlyphStandsOut()
+    {
+        QFETCH(QByteArray, skin);
+        QFETCH(QString, background);
+        SkinInForce inForce(skin.constData());
+        CaptionHolder h{makeCaption(QString(), 0)};
+        if (background.isEmpty())
+            h.caption->setTransparent();
+        else
+            h.caption->setBackgroundColor(QColor(background));
+        h.caption->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.caption));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(h.caption->findChild<QWidget *>("font_widget"), &enter);
+        auto *close = h.caption->findChild<QPushButton *>("font_close_pbtn");
+        QVERIFY(close->isVisible());
+
+        const QImage image = h.caption->grab().toImage();
+        const QRect button(close->mapTo(h.caption, QPoint(0, 0)), close->size());
+        int glyph = 0;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                // Over the faint dark of the hovered area (alpha 32), the
+                // glyph's strokes are black and mostly opaque.
+                if (background.isEmpty())
+                    glyph += qAlpha(pixel) >= 128 && qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) <= 64;
+                else
+                    glyph += contrastBetween(QColor(pixel), QColor(background)) >= 3.0;
+            }
+        }
+        // The two strokes of the glyph, not a stray pixel or two.
+        QVERIFY2(glyph >= 20, qPrintable(QString("%1 pixels of the glyph stand out").arg(glyph)));
     }
 
     // The text is drawn in its colour; an empty text draws nothing.

@@ -12,6 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 using CellColours = QList<QColor>; // row by row, left to right
@@ -57,10 +64,12 @@ public:
         contrastSwatch = window.findChild<QLabel *>("color_label_2");
     }
     // Chooses the file in the window's own file dialog, as the operator does;
-    // an empty path cancels the dialog.
-    QStringList load(const QString &path)
+    // an empty path cancels the dialog. The window's time from the answer to
+    // the end of its loading goes to afterAnswer.
+    QStringList load(const QString &path, qint64 *afterAnswer = nullptr)
     {
         QStringList filters;
+        QElapsedTimer answered;
         QTimer answer;
         answer.setInterval(10);
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -76,6 +85,7 @@ public:
             // while the dialog is still busy reading its directory.
             if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
                 name->setText(path);
+            answered.start();
             static_cast<QDialog *>(dialog)->accept();
         });
         answer.start();
@@ -88,6 +98,8 @@ public:
         });
         guard.start(10000);
         click("openBtn");
+        if (afterAnswer)
+            *afterAnswer = answered.isValid() ? answered.elapsed() : -1;
         answer.stop();
         QCoreApplication::processEvents();
         return filters;
@@ -117,6 +129,127 @@ public:
     QLabel *contrastSwatch = nullptr;
     int gridRows = 2;
     int gridColumns = 2;
+};
+
+// ---- Pictures that must not load ----
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    appendBigEndian(png, quint32(data.size()));
+    const QByteArray typed = QByteArray(type) + data;
+    png.append(typed);
+    appendBigEndian(png, crc32Of(typed));
+}
+
+// A valid PNG of width x height black RGB pixels that stays a few megabytes
+// however large the picture: every row is zeros, so the image data is one
+// fixed-code deflate block of back-references 258 bytes long, 13 bits each.
+QByteArray blackRgbPng(quint32 width, quint32 height)
+{
+    const quint64 raw = quint64(height) * (1 + 3 * quint64(width)); // a filter byte, then RGB
+    QByteArray stream("\x78\x01", 2);
+    quint64 bits = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int length) { // least significant bit first
+        bits |= quint64(value) << count;
+        count += length;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            stream.append(char(bits & 0xFF));
+    };
+    // Fixed codes go most significant bit first: stored here reversed.
+    const quint32 literalZero = 0x0C; // 00110000
+    const quint32 length258 = 0xA3;   // 11000101, code 285
+    put(1, 1);                        // the final block
+    put(1, 2);                        // fixed codes
+    put(literalZero, 8);
+    quint64 left = raw - 1;
+    for (; left >= 258; left -= 258) {
+        put(length258, 8);
+        put(0, 5); // distance 1
+    }
+    for (; left > 0; --left)
+        put(literalZero, 8);
+    put(0, 7); // end of block
+    if (count > 0)
+        put(0, 8 - count);
+    appendBigEndian(stream, quint32((raw % 65521) << 16 | 1)); // Adler-32 of zeros
+
+    QByteArray header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, no interlace
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", stream);
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.path() + "/" + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The most memory the process has held, in megabytes.
+qint64 peakMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
+// Opens a FIFO for writing once a while has passed, so that a reader blocked
+// in its open is let go and a test of it fails instead of hanging.
+class FifoRescue
+{
+public:
+    explicit FifoRescue(const QString &path) : name(QFile::encodeName(path))
+    {
+        worker = std::thread([this] {
+            for (int waited = 0; !done; waited += 20) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (waited < 3000)
+                    continue;
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    ~FifoRescue()
+    {
+        done = true;
+        worker.join();
+    }
+
+private:
+    QByteArray name;
+    std::atomic<bool> done{false};
+    std::thread worker;
 };
 
 const QString lockedLook = "background:url(':/images/staticfile/images/lock.png') no-repeat center;border:none";
@@ -407,6 +540,71 @@ private slots:
         QVERIFY(c.lock->isVisible());
         QCOMPARE(Calibration::swatch(c.standardSwatch), QColor(0, 0, 0));
         QCOMPARE(c.lock->styleSheet(), unlockedLook);
+    }
+
+    // A file that does not load, or that must not be read, is refused at once
+    // with one debug line, as a picture that does not load always was: the
+    // board no longer shows the earlier picture, and the samples and the lock
+    // stay. A FIFO is never waited on; a picture too large to decode is
+    // refused by what its header says, before any of it is decoded.
+    void refusedPictures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("not a picture") << "text";
+        QTest::newRow("truncated PNG") << "truncated";
+        QTest::newRow("FIFO named x.png") << "fifo";
+        QTest::newRow("20000 x 20000 PNG of a few MB") << "huge";
+        QTest::newRow("picture in a file over 256 MB") << "long";
+    }
+    void refusedPictures()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString good = writePicture(dir, "wall.png", 2, 1, {QColor(30, 60, 90), QColor(40, 70, 100)}, "PNG");
+        QFile goodFile(good);
+        QVERIFY(goodFile.open(QIODevice::ReadOnly));
+        const QByteArray goodBytes = goodFile.readAll();
+        QString path = dir.path() + "/x.png";
+        std::unique_ptr<FifoRescue> rescue;
+        if (kind == "empty") {
+            writeBytes(dir, "x.png", QByteArray());
+        } else if (kind == "text") {
+            writeBytes(dir, "x.png", "not a picture\n");
+        } else if (kind == "truncated") {
+            writeBytes(dir, "x.png", goodBytes.left(goodBytes.size() / 2));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            rescue = std::make_unique<FifoRescue>(path);
+        } else if (kind == "huge") {
+            writeBytes(dir, "x.png", blackRgbPng(20000, 20000));
+        } else {
+            // A good picture, then a hole of zeros that takes no disk.
+            writeBytes(dir, "x.png", goodBytes);
+            QVERIFY(QFile::resize(path, qint64(257) * 1024 * 1024));
+        }
+
+        Calibration c;
+        c.load(good);
+        c.setGrid(1, 2);
+        c.pick(c.cellCentre(1, 1));
+        c.click("lockBtn");
+        const QColor standard = Calibration::swatch(c.standardSwatch);
+        QCOMPARE(standard, QColor(30, 60, 90));
+
+        const qint64 peakBefore = peakMegabytes();
+        QTest::ignoreMessage(QtDebugMsg, "Image failed to load!");
+        qint64 loading = -1;
+        c.load(path, &loading);
+        QVERIFY2(loading >= 0 && loading < 1000, qPrintable(QString("%1 ms").arg(loading)));
+        const qint64 growth = peakMegabytes() - peakBefore;
+        QVERIFY2(growth < 100, qPrintable(QString("%1 MB more").arg(growth)));
+
+        const QImage shown = c.window.grab().toImage();
+        QCOMPARE(shown.pixelColor(c.board->mapTo(&c.window, c.cellCentre(1, 1))), QColor(Qt::white));
+        QVERIFY(c.lock->isVisible());
+        QCOMPARE(c.lock->styleSheet(), lockedLook);
+        QCOMPARE(Calibration::swatch(c.standardSwatch), standard);
     }
 
     void strawCursorOverTheBoard()
