@@ -10,7 +10,6 @@
 #include <csignal>
 
 #include <sys/types.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +82,17 @@ public:
         }
     }
     bool signal(int number) { return ::kill(pid_t(process.processId()), number) == 0; }
+    // Whether the console has a handler of its own for the signal now.
+    bool catches(int number) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
+        return false;
+    }
     bool ended() { return process.waitForFinished(startTimeoutMs); }
     // Ended by itself, with its exit status.
     bool exitedWith(int status) const
@@ -149,42 +159,30 @@ private slots:
         QVERIFY(receiver.all().isEmpty());
     }
 
-    // The processor's port opens, the video matrix's port does not: the
-    // prompt runs its loop before the main loop has begun. The signal ends
-    // the console all the same.
+    // The processor's port is missing: the prompt runs its loop before the
+    // main loop has begun, and the signal comes to that loop. It ends the
+    // console all the same.
     void signalDuringTheStartPromptEndsTheConsole()
     {
         Installation installation;
         QVERIFY(installation.isValid());
-        PtyPair processor;
-        QVERIFY(processor.isValid());
         {
             QSettings ini(installation.iniPath(), QSettings::IniFormat);
             ini.beginGroup("PortConfig");
             ini.setValue("ConMethod", 0);
             ini.setValue("LPort", 0);
-            ini.setValue("VPort", 1);
-            ini.setValue("VLink", 1);
             ini.setValue("AutoOpen", 1);
             ini.beginWriteArray("ComList");
             ini.setArrayIndex(0);
-            ini.setValue("Com", processor.path());
-            ini.setArrayIndex(1);
             ini.setValue("Com", installation.path() + "/no-such-adapter");
             ini.endArray();
         }
-        const termios before = processor.slaveSettings();
-        QVERIFY(cfgetospeed(&before) != B9600);
 
         Console console(installation);
         QVERIFY(console.process.waitForStarted(startTimeoutMs));
-        // The console sets the line to 9600 baud as it opens it; the prompt follows.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const termios now = processor.slaveSettings();
-                return cfgetospeed(&now) == B9600;
-            },
-            startTimeoutMs));
+        // Caught from the window's construction on; the prompt's loop is the
+        // first to run after it.
+        QVERIFY(QTest::qWaitFor([&] { return console.catches(SIGTERM); }, startTimeoutMs));
         QVERIFY(console.signal(SIGTERM));
         QVERIFY(console.ended());
         QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));

@@ -104,6 +104,8 @@ private slots:
         f->child<QCheckBox>("link_cb")->setChecked(true);
         f->child<QSpinBox>("scene_sec")->setValue(1);
         changeTheSession();
+        if (QTest::currentTestFailed())
+            return;
 
         bool raised = false;
         connect(tcp->peer, &QTcpSocket::readyRead, this, [&] {
@@ -132,6 +134,8 @@ private slots:
         f->writeTcpSettings(closedPort);
         closeOnTerminationSignals(f->open());
         changeTheSession();
+        if (QTest::currentTestFailed())
+            return;
 
         QTimer::singleShot(0, this, [this] { f->click("port_open_btn"); });
         QTimer watch;
