@@ -229,7 +229,7 @@ private slots:
         for (int start = 0; start < 2; ++start) {
             Console console(installation, rules);
             QVERIFY(shownWithItsLink(console, receiver));
-            receiver.peer = nullptr;
+            receiver.peer = nullptr; // the next start connects anew
             QVERIFY(console.signal(SIGTERM));
             QVERIFY(console.ended());
             QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
