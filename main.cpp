@@ -1,10 +1,14 @@
 #include "appinit.h"
+#include "signalclose.h"
 #include "tq5500_windows.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 int main(int argc, char *argv[])
 {
+    // Debug lines are for the developer; QT_LOGGING_RULES="default.debug=true" shows them.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
 
@@ -13,6 +17,7 @@ int main(int argc, char *argv[])
     appInit->start();
 
     TQ5500_Windows window;
+    closeOnTerminationSignals(&window);
     window.show();
     if (window.autoOpen)
         window.openSerial();

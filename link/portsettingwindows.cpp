@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileInfo>
 #include <QListView>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -33,6 +34,16 @@ void applyCheckState(QAbstractButton *box, int value)
 {
     if (value == 0 || value == 1)
         box->setChecked(value == 1);
+}
+
+// Whether the device a port box names is there now, listed by the scan or not.
+bool deviceExists(const QString &portName)
+{
+    if (portName.isEmpty())
+        return false;
+    // A name without a directory is one under /dev, as the serial port opens it;
+    // a link is followed, so a link whose adapter is unplugged counts as gone.
+    return QFileInfo::exists(portName.contains(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName);
 }
 } // namespace
 
@@ -139,8 +150,21 @@ void PortSettingWindows::updataComList()
     const QStringList found = systemPortNames();
     for (const QString &name : found)
         qDebug().noquote().nospace() << "Name: " << name;
+    // The scan lists neither pseudo-terminals nor the /dev/serial/by-id links
+    // by which Linux names a USB adapter for good: a box keeps its port as
+    // long as the device is there, listed or not.
+    const QList<QComboBox *> boxes = portBoxes();
+    QStringList kept;
+    for (const QComboBox *box : boxes)
+        kept.append(deviceExists(box->currentText()) ? box->currentText() : QString());
     portNames = sortedPortNames(found);
+    for (const QString &name : kept)
+        if (!name.isEmpty() && !portNames.contains(name))
+            portNames.append(name);
     fillPortBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        if (!kept.at(i).isEmpty())
+            boxes.at(i)->setCurrentIndex(portNames.indexOf(kept.at(i)));
 }
 
 void PortSettingWindows::sendSignal()

@@ -18,6 +18,7 @@
 #include <QTranslator>
 #include <QValidator>
 #include "contexttranslator.h"
+#include "ptypair.h"
 
 #include <QtTest>
 
@@ -515,12 +516,49 @@ private slots:
 
         PortSettingWindows w;
         showAndExpose(w);
-        box(w, "lcd_port_cb")->setCurrentIndex(5);
+        // A port whose device has gone is not kept.
+        box(w, "lcd_port_cb")->setEditText(QStringLiteral("/dev/ttyUSB97"));
         click(w, "refresh_btn");
         for (const char *name : {"lcd_port_cb", "video_cb", "rvd_cb"}) {
             QCOMPARE(items(box(w, name)), expected);
             QCOMPARE(box(w, name)->currentText(), expected.value(0));
         }
+    }
+
+    // Links opened on typed paths: a pseudo-terminal, and a link to it as
+    // /dev/serial/by-id names an adapter. The scan lists neither, and a box
+    // keeps its path through "Port refresh" and "OK" while the device is
+    // there; a box whose device has gone shows the first port scanned.
+    void refreshKeepsEachBoxsDeviceWhileItIsThere()
+    {
+        PtyPair pty;
+        QVERIFY(pty.isValid());
+        const QString byId = tempDir->filePath(QStringLiteral("usb-FTDI_FT232R_USB_UART_A10K2JQ5-if00-port0"));
+        QVERIFY(QFile::link(pty.path(), byId));
+        const QString unplugged = tempDir->filePath(QStringLiteral("usb-Prolific_unplugged-if00-port0"));
+        QVERIFY(QFile::link(tempDir->filePath(QStringLiteral("nothing")), unplugged));
+        writeConfig("[PortConfig]\nConMethod=0\nLPort=0\nVPort=1\nDPort=2\nVLink=1\nDLink=1\n"
+                    + comListIni({pty.path(), byId, unplugged}));
+        QStringList scanned = systemPortNames();
+        std::sort(scanned.begin(), scanned.end());
+        QVERIFY(!scanned.contains(pty.path()));
+
+        {
+            PortSettingWindows w;
+            showAndExpose(w);
+            click(w, "refresh_btn");
+            QCOMPARE(items(box(w, "video_cb")), QStringList(scanned) << pty.path() << byId);
+            QCOMPARE(box(w, "lcd_port_cb")->currentText(), pty.path());
+            QCOMPARE(box(w, "video_cb")->currentText(), byId);
+            QCOMPARE(box(w, "rvd_cb")->currentText(), scanned.value(0));
+            click(w, "pt_ok_btn");
+            QVERIFY(!w.isVisible());
+        }
+        PortSettingWindows next;
+        const PORTCONFIGDATA r = next.linkSettings();
+        QCOMPARE(r.lPort, pty.path());
+        QCOMPARE(r.vPort, byId);
+        QCOMPARE(r.dPort, scanned.value(0));
     }
 
     void refreshWithoutPortsEmptiesTheListUntilNextStart()

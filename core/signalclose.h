@@ -1,0 +1,38 @@
+#ifndef SIGNALCLOSE_H
+#define SIGNALCLOSE_H
+
+#include <QObject>
+
+class QSocketNotifier;
+class QTimer;
+class QWidget;
+
+// A kill, a Ctrl+C in the terminal, a closed terminal or a system shutdown
+// (SIGTERM, SIGINT, SIGHUP) ends the console as the title bar's close does:
+// the window closes, so its tool windows and its own settings are written and
+// every wait is cut, and the application then quits with status 0. The
+// handler only wakes the GUI thread; the close itself runs in the event loop.
+// A second signal while the first is being handled ends the process at once.
+//
+// Lives as long as the window, whose child it is; afterwards the signals have
+// their default effect again. One at a time in a process.
+class SignalClose : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalClose(QWidget *window);
+    ~SignalClose() override;
+
+private:
+    void closeWindow();
+
+    QWidget *window;
+    QSocketNotifier *notifier = nullptr;
+    QTimer *quitting = nullptr;
+    bool closing = false;
+};
+
+// Makes the signals above close the window; main() calls it once.
+void closeOnTerminationSignals(QWidget *window);
+
+#endif // SIGNALCLOSE_H
