@@ -1,4 +1,5 @@
 #include "appinit.h"
+#include "beforewindows.h"
 #include "tq5500_windows.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // Lives until the process ends, like its filter.
     AppInit *appInit = new AppInit;
     appInit->start();
+    prepareBeforeWindows();
 
     TQ5500_Windows window;
     window.show();
