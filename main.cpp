@@ -1,4 +1,5 @@
 #include "appinit.h"
+#include "beforewindows.h"
 #include "signalclose.h"
 #include "tq5500_windows.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // Lives until the process ends, like its filter.
     AppInit *appInit = new AppInit;
     appInit->start();
+    prepareBeforeWindows();
 
     TQ5500_Windows window;
     closeOnTerminationSignals(&window);

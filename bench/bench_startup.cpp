@@ -1,28 +1,30 @@
-// Start-up of the console against a bare Qt window built beside it: each is
-// a process of its own that starts, shows its window, closes it and ends, as
-// an operator starts the program. Reported: wall time and peak memory of
-// each, and their ratios. Both share the machine's current load, so the
-// ratio is the figure to read. Run offscreen on an idle machine (see the
+// Start-up of the console against a bare Qt Widgets program (bench_bare, built
+// beside it): each is a process of its own that starts, shows its window,
+// closes it and ends, as an operator starts the program. The console starts
+// again over the files of its run before, in each skin and language, and once
+// over an empty directory. Reported: wall time and peak memory of each, and
+// their ratios to the bare program. All share the machine's current load, so
+// the ratio is the figure to read. Run offscreen on an idle machine (see the
 // README); everything the console writes stays in temporary directories.
 
 #include "appinit.h"
+#include "beforewindows.h"
 #include "globalobject.h"
+#include "showandclose.h"
 #include "tq5500_windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGridLayout>
-#include <QPushButton>
-#include <QTableWidget>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTextEdit>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -49,33 +51,6 @@ double medianOf(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-// What both children do with their window, as an operator's start and quit:
-// shown until exposed, then closed with the events the close posts handled.
-int showAndClose(QWidget &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    window.close();
-    QCoreApplication::processEvents();
-    return 0;
-}
-
-// The comparison window: 128 buttons, a table and a text log, nothing else.
-int runBareWindow(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    auto *layout = new QGridLayout(&window);
-    for (int i = 0; i < 128; ++i)
-        layout->addWidget(new QPushButton(QStringLiteral("Button %1").arg(i + 1)), i / 16, i % 16);
-    auto *table = new QTableWidget(4, 4);
-    layout->addWidget(table, 8, 0, 1, 16);
-    auto *log = new QTextEdit;
-    layout->addWidget(log, 9, 0, 1, 16);
-    return showAndClose(window);
-}
-
 // The console as main() starts it, with its files in the directory given.
 int runConsole(int argc, char *argv[], const QString &directory)
 {
@@ -85,16 +60,16 @@ int runConsole(int argc, char *argv[], const QString &directory)
     AppInit init;
     init.start();
     appPath = directory;
+    prepareBeforeWindows();
     TQ5500_Windows window;
     return showAndClose(window);
 }
 
-Run spawn(const QByteArray &self, const QList<QByteArray> &arguments)
+Run spawn(const QByteArray &program, QList<QByteArray> arguments)
 {
-    QList<QByteArray> all = {self, "--child"};
-    all += arguments;
+    arguments.prepend(program);
     std::vector<char *> argv;
-    for (QByteArray &argument : all)
+    for (QByteArray &argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -102,7 +77,7 @@ Run spawn(const QByteArray &self, const QList<QByteArray> &arguments)
     QElapsedTimer clock;
     clock.start();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv.data(), environ) != 0)
         return run;
     int status = 0;
     rusage usage {};
@@ -122,6 +97,14 @@ bool writeInitialPasswords(const QString &directory)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// The skin and language the next start of the console finds saved.
+void saveLook(const QString &directory, int skin, int language)
+{
+    QSettings ini(directory + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("MainSetting/Skin"), skin);
+    ini.setValue(QStringLiteral("MainSetting/Language"), language);
+}
+
 struct Series
 {
     QList<double> wall;
@@ -133,17 +116,21 @@ struct Series
     }
 };
 
+// A repeated start with this look saved.
+struct Look
+{
+    const char *name;
+    int skin;
+    int language;
+    Series series;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        if (std::strcmp(argv[2], "bare") == 0)
-            return runBareWindow(argc, argv);
-        if (std::strcmp(argv[2], "console") == 0 && argc >= 4)
-            return runConsole(argc, argv, QString::fromLocal8Bit(argv[3]));
-        return 2;
-    }
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "console") == 0)
+        return runConsole(argc, argv, QString::fromLocal8Bit(argv[3]));
 
     QTextStream out(stdout);
     char selfPath[4096] = {};
@@ -153,46 +140,66 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QByteArray self(selfPath, int(length));
+    const QByteArray barePath = QFile::encodeName(QFileInfo(QFile::decodeName(self)).absolutePath()) + "/bench_bare";
+    const auto console = [&self](const QString &directory) {
+        return spawn(self, {"--child", "console", QFile::encodeName(directory)});
+    };
 
     // A repeated start finds its config.ini and database.db from the run before.
     QTemporaryDir installed;
-    if (!writeInitialPasswords(installed.path()) || !spawn(self, {"console", QFile::encodeName(installed.path())}).ok) {
+    if (!writeInitialPasswords(installed.path()) || !console(installed.path()).ok) {
         out << "the console did not start\n";
         return 1;
     }
+    if (!spawn(barePath, {}).ok) {
+        out << "the bare program did not start: build bench_bare beside the bench\n";
+        return 1;
+    }
 
-    Series bare, console, firstStart;
+    // Language 0 is Simplified Chinese, 2 English; skin 0 blue, 1 black.
+    Look looks[] = {{"blue, English", 0, 2, {}},
+                    {"black, English", 1, 2, {}},
+                    {"blue, Chinese", 0, 0, {}},
+                    {"black, Chinese", 1, 0, {}}};
+    Series bare, firstStart;
     for (int i = 0; i < rounds; ++i) {
-        const Run b = spawn(self, {"bare"});
-        const Run c = spawn(self, {"console", QFile::encodeName(installed.path())});
+        const Run b = spawn(barePath, {});
+        bool ok = b.ok;
+        bare.add(b);
+        for (Look &look : looks) {
+            saveLook(installed.path(), look.skin, look.language);
+            const Run c = console(installed.path());
+            ok = ok && c.ok;
+            look.series.add(c);
+        }
         QTemporaryDir fresh;
         writeInitialPasswords(fresh.path());
-        const Run first = spawn(self, {"console", QFile::encodeName(fresh.path())});
-        if (!b.ok || !c.ok || !first.ok) {
+        const Run first = console(fresh.path());
+        ok = ok && first.ok;
+        firstStart.add(first);
+        if (!ok) {
             out << "a start failed\n";
             return 1;
         }
-        bare.add(b);
-        console.add(c);
-        firstStart.add(first);
     }
 
     const double bareWall = medianOf(bare.wall);
     const double barePeak = medianOf(bare.peak);
-    const auto report = [&](const char *what, const Series &series) {
+    const auto report = [&](const QString &what, const Series &series) {
         const double wall = medianOf(series.wall);
         const double peak = medianOf(series.peak);
         out << QStringLiteral("%1 %2 ms  %3x   peak %4 MB  %5x\n")
-                   .arg(QLatin1String(what), -28)
+                   .arg(what, -34)
                    .arg(wall, 8, 'f', 1)
                    .arg(wall / bareWall, 5, 'f', 2)
                    .arg(peak, 7, 'f', 1)
                    .arg(peak / barePeak, 5, 'f', 2);
     };
     out << QStringLiteral("medians of %1 starts, each process started, shown, closed\n").arg(rounds);
-    report("bare window (128 buttons)", bare);
-    report("console, repeated start", console);
-    report("console, first start", firstStart);
+    report(QStringLiteral("bare program (Qt Widgets only)"), bare);
+    for (const Look &look : looks)
+        report(QStringLiteral("console, repeated, %1").arg(QLatin1String(look.name)), look.series);
+    report(QStringLiteral("console, first start"), firstStart);
     out << "goals: repeated start <= 2x the bare window's wall time, peak memory <= 1.3x\n";
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "portsettingwindows.h"
 
 #include "configfile.h"
+#include "portscan.h"
 #include "ui_portsettingwindows.h"
 #include "windowpattern.h"
 
@@ -77,7 +78,7 @@ PortSettingWindows::PortSettingWindows(QWidget *parent) : QWidget(parent), ui(ne
     ui->setupUi(this);
 
     // Until the settings hold a list of their own, the ports this machine has.
-    portNames = firstStartPortNames(systemPortNames());
+    portNames = firstStartPortNames(collectPortScan());
     fillPortBoxes();
     // A view of its own lets the skins style the drop-down items.
     for (QComboBox *box : portBoxes())

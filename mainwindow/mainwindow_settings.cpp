@@ -1,8 +1,8 @@
 #include "tq5500_windows.h"
 
+#include "beforewindows.h"
 #include "configfile.h"
 #include "globalobject.h"
-#include "languagewords.h"
 #include "matrixconfigurationwindows.h"
 #include "ui_tq5500_windows.h"
 #include "wallsize.h"
@@ -203,15 +203,8 @@ void TQ5500_Windows::readSettings()
     tickFromValue(ui->link_cb, matrixSelect);
     tickFromValue(ui->checkBox, addrCheck);
 
-    if (languageIndex == 0 || languageIndex == 1) {
-        const LanguageWords *words = wordsOf(languageIndex);
-        portStatusText = QString::fromUtf8(words->closed);
-        userTypeText = QString::fromUtf8(words->user);
-        if (languageIndex == 0)
-            GlobalObject::setSimplifiedChinese();
-        else
-            GlobalObject::setTraditionalChinese();
-    }
+    if (!claimLanguageInstalledBeforeWindows(languageIndex))
+        installSavedLanguage(languageIndex);
     skinIndex = skin;
     if (skinIndex == 0)
         GlobalObject::loadSkin(QString::fromLatin1(blueSkinPath));

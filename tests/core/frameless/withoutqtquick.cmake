@@ -1,0 +1,11 @@
+# Fails when EXECUTABLE loads a Qt Quick or Qml library, directly or through another.
+execute_process(COMMAND ldd ${EXECUTABLE} OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ldd ${EXECUTABLE} failed: ${result}")
+endif()
+string(REGEX MATCHALL "libQt5(Quick|Qml)[A-Za-z]*\\.so[.0-9]*" found "${libraries}")
+list(REMOVE_DUPLICATES found)
+if(found)
+  message(FATAL_ERROR "${EXECUTABLE} loads ${found}")
+endif()
+message(STATUS "${EXECUTABLE} loads no Qt Quick or Qml library")
