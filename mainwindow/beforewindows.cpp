@@ -16,8 +16,8 @@ void prepareBeforeWindows()
     const auto settings = openConfigGroupForReading(QStringLiteral("MainSetting"));
     if (!settings)
         return;
-    const int language = settings->value(QStringLiteral("Language")).toInt();
-    const int skin = settings->value(QStringLiteral("Skin")).toInt();
+    const int language = storedNumber(settings->value(QStringLiteral("Language")));
+    const int skin = storedNumber(settings->value(QStringLiteral("Skin")));
     // AppInit::start applied the blue skin; any other value loads none.
     if (skin == 1)
         GlobalObject::loadSkin(QString::fromLatin1(blackSkinPath));

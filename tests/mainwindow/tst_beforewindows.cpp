@@ -180,6 +180,8 @@ private slots:
         QTest::newRow("blue") << QVariant(0) << sheetOf(blueSkinPath) << QColor("#E3EFFF");
         QTest::newRow("no skin saved") << QVariant() << sheetOf(blueSkinPath) << QColor("#E3EFFF");
         QTest::newRow("unknown skin") << QVariant(7) << sheetOf(blueSkinPath) << QColor("#E3EFFF");
+        // Read as a number held to its range, as the main window reads it: never the 1 it wraps to.
+        QTest::newRow("wrapping skin") << QVariant("4294967297") << sheetOf(blueSkinPath) << QColor("#E3EFFF");
     }
     void savedSkinIsAppliedOnce()
     {
@@ -205,7 +207,7 @@ private slots:
         // The skin the start found is the one stored at close.
         window->close();
         QSettings ini(f->iniPath(), QSettings::IniFormat);
-        QCOMPARE(ini.value("MainSetting/Skin").toInt(), skin.toInt());
+        QCOMPARE(ini.value("MainSetting/Skin").toLongLong(), qBound<qlonglong>(INT_MIN, skin.toLongLong(), INT_MAX));
     }
 
     // Built in the saved language, the windows show every text a start that
