@@ -45,6 +45,16 @@ private:
         QTRY_VERIFY(chosen);
     }
     // Shows a window as the operator reaches it: "button:NAME" or "menu:TEXT".
+    // A console whose splice link is open on the pseudo-terminal's serial end.
+    void openOnSerial(const PtyReceiver &pty)
+    {
+        QVERIFY(pty.isValid());
+        f.reset(new MainWindowFixture);
+        f->writeSerialSettings({pty.path()}, 0);
+        f->open();
+        f->click("port_open_btn");
+        QVERIFY(portOpen);
+    }
     void reach(const QString &how)
     {
         if (how.startsWith("button:"))
@@ -111,12 +121,9 @@ private slots:
     void nothingAfterTheMainWindowHasClosed()
     {
         PtyReceiver pty;
-        QVERIFY(pty.isValid());
-        f.reset(new MainWindowFixture);
-        f->writeSerialSettings({pty.path()}, 0);
-        f->open();
-        f->click("port_open_btn");
-        QVERIFY(portOpen);
+        openOnSerial(pty);
+        if (QTest::currentTestFailed())
+            return;
         reach("button:addr_set_btn");
         QWidget *adderSet = toolWindow("AdderSetWindows");
         adderSet->findChild<QLineEdit *>("num_le")->setText("1000");
@@ -154,12 +161,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, line);
         PtyReceiver pty;
-        QVERIFY(pty.isValid());
-        f.reset(new MainWindowFixture);
-        f->writeSerialSettings({pty.path()}, 0);
-        f->open();
-        f->click("port_open_btn");
-        QVERIFY(portOpen);
+        openOnSerial(pty);
+        if (QTest::currentTestFailed())
+            return;
         reach(how);
         QWidget *tool = toolWindow(window.toLatin1().constData());
         QVERIFY(tool);
