@@ -21,14 +21,16 @@ void TQ5500_Windows::showRefusal(const QString &reason)
     appendLogLine(tr("Not sent: ") + reason);
 }
 
+// One press (or one tour run, through shownThisTour) shows each distinct
+// reason once: a refused input is the same refusal for every output.
 void TQ5500_Windows::showRefusals(const QStringList &reasons, QSet<QString> *shownThisTour)
 {
+    QSet<QString> shownThisPress;
+    QSet<QString> &shown = shownThisTour ? *shownThisTour : shownThisPress;
     for (const QString &reason : reasons) {
-        if (shownThisTour) {
-            if (shownThisTour->contains(reason))
-                continue;
-            shownThisTour->insert(reason);
-        }
+        if (shown.contains(reason))
+            continue;
+        shown.insert(reason);
         showRefusal(reason);
     }
 }

@@ -172,6 +172,28 @@ private slots:
                               ">C6,11,11,20,02,BB(OK)"}));
     }
 
+    // One press shows each distinct reason once, however many outputs the
+    // selection covers: an input too large for the protocol's field is the
+    // same refusal for all four units.
+    void onePressShowsEachRefusalOnce()
+    {
+        writeMatrixConfig(1, 0, 0, gzwcIndex);
+        QSettings(f->iniPath(), QSettings::IniFormat).setValue("MatrixConfig/DviInputNum", "128");
+        openWall();
+        f->child<QComboBox>("matrix_type_cb")->setCurrentIndex(99); // input 100
+        f->selectCells(0, 0, 1, 1);                                 // units 11, 12, 21, 22
+        f->click("run_btn");
+        QVERIFY(processor->waitForBytes(4 * 6));
+        QTest::qWait(50);
+        QVERIFY(rgb->all().isEmpty());
+        QStringList refusals;
+        for (const QString &line : f->logLines())
+            if (line.startsWith("Not sent: "))
+                refusals << line;
+        QCOMPARE(refusals,
+                 QStringList{"Not sent: matrix command of DVI GZWC: {in:d2} is 100, too large for its 2-digit field"});
+    }
+
     // A tour shows each reason once while it runs, however often it meets it,
     // and again in a later run.
     void toursShowARefusalOncePerRun_data()
