@@ -1,6 +1,7 @@
 // The caption settings window with long texts on one line: how long the
 // window takes to show a stored text, and how long the text box takes to
-// take a pasted one, for a range of lengths and three kinds of text. The
+// take a pasted one, as plain text and as markup only (what a copied web
+// page can carry), for a range of lengths and three kinds of text. The
 // stored texts go into a config.ini of its own temporary directory.
 // Run offscreen on an idle machine; see the README.
 
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,16 @@ QString lineOf(const QString &kind, int length)
     return text;
 }
 
+// The same text as a page: every eight characters in a bold span.
+QString markupOf(const QString &text)
+{
+    QString html = QStringLiteral("<html><body><p>");
+    html.reserve(text.size() * 3);
+    for (int i = 0; i < text.size(); i += 8)
+        html += QStringLiteral("<b>") + text.mid(i, 8).toHtmlEscaped() + QStringLiteral("</b>");
+    return html + QStringLiteral("</p></body></html>");
+}
+
 double msSince(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -63,12 +75,14 @@ int main(int argc, char *argv[])
         lengths << QString::fromLatin1(argv[i]).toInt();
     if (lengths.isEmpty())
         lengths = {2000, 5000, 10000, 20000, 50000};
-    out << "characters  kind     open (ms)  paste (ms)  kept\n";
+    out << "characters  kind     open (ms)  paste (ms)  markup paste (ms)  markup (KB)  kept\n";
     for (const QString kind : {"letters", "words", "chinese"}) {
         for (int length : lengths) {
             const QString text = lineOf(kind, length);
             QList<double> opens;
             QList<double> pastes;
+            QList<double> markupPastes;
+            const QString markup = markupOf(text);
             int kept = 0;
             for (int run = 0; run < 3; ++run) {
                 // Written as the console writes it, then copied into place,
@@ -102,10 +116,21 @@ int main(int argc, char *argv[])
                 window.grab();
                 pastes << msSince(t);
                 kept = box->toPlainText().size();
+
+                box->clear();
+                auto *page = new QMimeData;
+                page->setHtml(markup);
+                QApplication::clipboard()->setMimeData(page);
+                t.start();
+                box->paste();
+                window.grab();
+                markupPastes << msSince(t);
             }
             out << qSetFieldWidth(10) << length << qSetFieldWidth(0) << "  " << qSetFieldWidth(7) << Qt::left << kind
                 << qSetFieldWidth(0) << "  " << Qt::right << qSetFieldWidth(9) << QString::number(medianOf(opens), 'f', 1)
                 << qSetFieldWidth(0) << "  " << qSetFieldWidth(10) << QString::number(medianOf(pastes), 'f', 1)
+                << qSetFieldWidth(0) << "  " << qSetFieldWidth(17) << QString::number(medianOf(markupPastes), 'f', 1)
+                << qSetFieldWidth(0) << "  " << qSetFieldWidth(11) << markup.toUtf8().size() / 1024
                 << qSetFieldWidth(0) << "  " << kept << "\n";
             out.flush();
         }

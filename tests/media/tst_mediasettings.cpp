@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -363,6 +365,48 @@ private slots:
         QVERIFY(text == after);
         // Typing goes on where the input ended.
         QCOMPARE(box->textCursor().position(), after.size() - (before.size() - selectTo));
+    }
+
+    // A paste that carries only markup goes in as its plain text, cut to the
+    // bound like a plain paste: no formatting of the copied page comes along.
+    void markupOnlyPasteGoesInAsItsPlainText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("after");
+        QString many;
+        for (int i = 0; i < 5000; ++i)
+            many += QStringLiteral("<b>ab</b><i>c</i>");
+        QTest::newRow("a long page, cut") << many << QString("abc").repeated(3334).left(10000);
+        QTest::newRow("words after a long style sheet")
+            << "<html><head><style>p { color: red; }" + QString("b { margin: 1px; }").repeated(5000)
+                   + "</style></head><body><p>late &lt;news&gt;</p></body></html>"
+            << "late <news>";
+        QTest::newRow("paragraphs and entities, whole")
+            << "<p><b>News</b> &amp; <span style=\"color:red\">weather</span></p><p>at 9</p>"
+            << "News & weather\nat 9";
+    }
+    void markupOnlyPasteGoesInAsItsPlainText()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, after);
+        FontSetWindows window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = childOf<QTextEdit>(&window, "fonttext_te");
+        box->setFocus();
+        auto *markup = new QMimeData;
+        markup->setHtml(html);
+        QVERIFY(!markup->hasText());
+        QApplication::clipboard()->setMimeData(markup);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(box->toPlainText() == after);
+        QCOMPARE(box->textCursor().position(), after.size());
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                QVERIFY(!format.hasProperty(QTextFormat::FontWeight) && !format.fontItalic());
+                QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
+            }
     }
 
     // The program font is only a substitution: the font dialog opens on the
