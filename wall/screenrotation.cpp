@@ -12,8 +12,9 @@
 #include <memory>
 
 // Only xcb, and only checked requests: every error comes back as a value that
-// this file turns into its one debug line, never to a handler that could end
-// the process.
+// this file turns into its one warning, never to a handler that could end
+// the process. A warning, since the operator asked for the rotation and the
+// terminal shows warnings only.
 
 namespace ScreenRotation {
 
@@ -27,7 +28,7 @@ template <typename T> using Reply = std::unique_ptr<T, ReplyFree>;
 
 void report(const QString &what)
 {
-    qDebug().noquote() << QStringLiteral("screen rotation: %1; the screen keeps its mode").arg(what);
+    qWarning().noquote() << QStringLiteral("screen rotation: %1; the screen keeps its mode").arg(what);
 }
 
 QString errorText(const QString &request, xcb_generic_error_t *error)

@@ -8,7 +8,7 @@
 // is X RandR on a connection of its own to the display: the primary output's
 // CRTC gets the new rotation and the screen the rotated extent. Nothing is
 // stored; the X server forgets it when it ends. Every failure writes one
-// debug line beginning "screen rotation:" and leaves the screen as it was.
+// warning beginning "screen rotation:" and leaves the screen as it was.
 namespace ScreenRotation {
 
 // RandR's rotation bits (the values of the protocol).
@@ -40,7 +40,7 @@ struct CrtcState
 // connected output that drives one). displayName empty: $DISPLAY.
 bool queryPrimaryCrtc(CrtcState *state, const QByteArray &displayName = QByteArray());
 
-// Turns the screen to the angle; false, with its debug line, when the display,
+// Turns the screen to the angle; false, with its warning, when the display,
 // RandR, the CRTC or a request fails or the CRTC does not offer the rotation.
 bool rotateScreen(int angle, const QByteArray &displayName = QByteArray());
 

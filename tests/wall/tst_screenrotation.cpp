@@ -7,7 +7,7 @@
 using namespace ScreenRotation;
 
 namespace {
-// Collects the debug lines of the rotation while it lives.
+// Collects the warnings of the rotation while it lives.
 class RotationLines
 {
 public:
@@ -26,7 +26,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (current && type == QtDebugMsg && message.startsWith("screen rotation:"))
+        if (current && type == QtWarningMsg && message.startsWith("screen rotation:"))
             current->lines << message;
         else if (current && current->previous)
             current->previous(type, context, message);
