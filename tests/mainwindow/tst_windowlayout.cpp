@@ -464,6 +464,71 @@ private slots:
         applyLanguage(2);
         QCOMPARE(textOf(shown), english);
     }
+
+    // The status bar's texts keep clear of the window's border at both ends,
+    // with the longest day name, in both skins and languages.
+    void statusBarTextsKeepOffTheBorder_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<int>("language");
+        for (int skin = 0; skin < 2; ++skin)
+            for (int language : {0, 2})
+                QTest::addRow("%s skin, %s", skins[skin].name, languageNames[language]) << skin << language;
+    }
+    void statusBarTextsKeepOffTheBorder()
+    {
+        QFETCH(int, skin);
+        QFETCH(int, language);
+        constexpr int clearance = 3;
+        GlobalObject::loadSkin(QString::fromLatin1(*skins[skin].path));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        const auto dropMadeWindows = qScopeGuard([&before] {
+            applyLanguage(2);
+            dropWindowsMadeSince(before);
+        });
+        std::unique_ptr<TQ5500_Windows> window(new TQ5500_Windows);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        applyLanguage(language);
+        auto *clock = window->findChild<QLabel *>(QStringLiteral("time_label"));
+        auto *port = window->findChild<QLabel *>(QStringLiteral("show_comstatus"));
+        QVERIFY(clock && port);
+        // A Wednesday: the longest day name in both languages.
+        clock->setText(appLocale.toString(QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59)),
+                                          QStringLiteral("yyyy/MM/dd hh:mm:ss dddd")));
+        QCoreApplication::processEvents();
+
+        // The glyphs as drawn: in each row of the bar, the columns that differ
+        // from the bar's own colour beside the text (the clock is aligned
+        // right, the port text left, so each label's far end is background).
+        const QImage shot = window->grab().toImage();
+        const auto inkBetween = [&shot](const QLabel *label, int fromX, int toX, int backgroundX) {
+            QPair<int, int> ink(INT_MAX, INT_MIN);
+            const QRect area(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const QColor background = shot.pixelColor(backgroundX, y);
+                for (int x = fromX; x <= toX; ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                            + qAbs(c.blue() - background.blue()) > 60) {
+                        ink.first = qMin(ink.first, x);
+                        ink.second = qMax(ink.second, x);
+                    }
+                }
+            }
+            return ink;
+        };
+        const int clockLeft = clock->mapTo(window.get(), QPoint(0, 0)).x();
+        const QPair<int, int> clockInk = inkBetween(clock, clockLeft, shot.width() - 1, clockLeft + 2);
+        const int portRight = port->mapTo(window.get(), QPoint(port->width() - 1, 0)).x();
+        const QPair<int, int> portInk = inkBetween(port, 0, portRight, portRight - 2);
+        QVERIFY2(clockInk.second > clockLeft && portInk.first < portRight, "no text found in the status bar");
+        QVERIFY2(shot.width() - 1 - clockInk.second >= clearance,
+                 qPrintable(QStringLiteral("the clock ends %1 px from the right border")
+                                .arg(shot.width() - 1 - clockInk.second)));
+        QVERIFY2(portInk.first >= clearance,
+                 qPrintable(QStringLiteral("the port text begins %1 px from the left border").arg(portInk.first)));
+    }
 };
 
 QTEST_MAIN(TestWindowLayout)
