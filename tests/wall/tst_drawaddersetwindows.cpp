@@ -263,7 +263,7 @@ private slots:
     {
         const QByteArray display = qgetenv("DISPLAY");
         qunsetenv("DISPLAY");
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^screen rotation: no X display is set"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^screen rotation: no X display is set"));
         window->findChild<QComboBox *>("comboBox_3")->setCurrentIndex(1);
         QTest::mouseClick(window->findChild<QPushButton *>("pushButton_2"), Qt::LeftButton);
         if (!display.isNull())
