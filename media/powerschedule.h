@@ -11,8 +11,13 @@
 // A switching at hh:mm:00 falls due on the first tick after that instant
 // (previous tick < instant <= this tick), so a late, skipped or coarse tick
 // switches late instead of never, and a second tick in the same second sends
-// nothing more. Each switching goes out at most once for its day, also when
-// the clock is stepped back over it.
+// nothing more. Each set time goes out at most once on a day of the clock,
+// also when the clock is stepped back over it.
+//
+// The times are those the clock shows in its own zone (the console's local
+// time); instants are compared in UTC. Across a daylight-saving change a time
+// the clocks skip falls due at the end of the skipped hour, and a time that
+// comes twice falls due at its first pass only, as the system scheduler has it.
 class PowerSchedule
 {
 public:
@@ -38,13 +43,21 @@ public:
     bool powerOffSent() const { return offSent; }
 
 private:
-    bool due(Event event, const QTime &time, const QDateTime &now, QDateTime *at);
-    void remember(Event event, const QDateTime &instant);
+    // A set time on a day of the clock, and the UTC instant it falls due.
+    struct Due
+    {
+        QDate day;
+        QTime time;
+        qint64 atMs = 0;
+    };
+
+    bool due(Event event, const QTime &time, const QDateTime &now, Due *at) const;
+    void remember(Event event, const Due &at);
 
     QDateTime previous;
-    // The instants fired of recent days, oldest first, so that a clock stepped
-    // back over several days does not send them again.
-    QList<QDateTime> fired[2];
+    // The set times fired on the days of the last week, so that a clock
+    // stepped back over several days does not send them again.
+    QList<Due> fired[2];
     bool onSent = false;
     bool offSent = false;
 };

@@ -14,6 +14,7 @@ packages=(
   qttranslations5-l10n
   qt5-image-formats-plugins
   fonts-wqy-microhei
+  tzdata
   libxcb1-dev libxcb-randr0-dev
   xvfb
 )

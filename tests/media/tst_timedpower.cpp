@@ -7,10 +7,22 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimerEvent>
 #include <QtTest>
 
+#include <time.h>
+
 namespace {
+// The rows on the local clock read it as the console does, so the whole
+// process runs on Berlin time, set before anything reads the local time.
+void runOnBerlinTime()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
+Q_CONSTRUCTOR_FUNCTION(runOnBerlinTime)
+
 const QDate day0(2026, 3, 9);
 
 // "d hh:mm:ss.zzz": the day after day0, and the time of day.
@@ -19,6 +31,37 @@ QDateTime at(const QString &text)
     const QStringList parts = text.split(' ');
     const QTime time = QTime::fromString(parts.at(1), parts.at(1).contains('.') ? "hh:mm:ss.zzz" : "hh:mm:ss");
     return QDateTime(day0.addDays(parts.at(0).toInt()), time, Qt::UTC);
+}
+
+// The clocks change on the night to Sunday 29 March 2026 (02:00 to 03:00 is
+// skipped) and on the night to Sunday 25 October 2026 (02:00 to 03:00 comes
+// twice, at +02 and again at +01).
+const QDate springChange(2026, 3, 29);
+const QDate autumnChange(2026, 10, 25);
+
+const QTimeZone &berlin()
+{
+    static const QTimeZone zone("Europe/Berlin");
+    return zone;
+}
+
+// "hh:mm:ss.zzz +hh" on a day: the Berlin clock's reading with the offset it
+// shows then, which tells the two passes of the repeated hour apart.
+QDateTime berlinAt(const QDate &day, const QString &text)
+{
+    const QStringList parts = text.split(' ');
+    const int offset = parts.at(1).toInt() * 3600;
+    const QDateTime instant(day, QTime::fromString(parts.at(0), "hh:mm:ss.zzz"), Qt::OffsetFromUTC, offset);
+    const QDateTime reading = instant.toTimeZone(berlin());
+    if (reading.offsetFromUtc() != offset || reading.date() != day)
+        qFatal("%s on %s is no reading of the Berlin clock", qPrintable(text), qPrintable(day.toString(Qt::ISODate)));
+    return reading;
+}
+
+// The same instant as the local clock of the process shows it.
+QDateTime onClock(const QString &clock, const QDateTime &reading)
+{
+    return clock == "local" ? QDateTime::fromMSecsSinceEpoch(reading.toMSecsSinceEpoch(), Qt::LocalTime) : reading;
 }
 
 QString eventNames(const QList<PowerSchedule::Event> &events)
@@ -167,6 +210,145 @@ private slots:
         for (const QString &tick : ticks)
             seen << eventNames(schedule.tick(at(tick), times));
         QCOMPARE(seen, expected);
+    }
+
+    // The nights the clocks change, ticked at set moments: a time the change
+    // skips goes out at the first tick after the skipped hour, a time that
+    // comes twice goes out at its first pass only.
+    void daylightSaving_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("onTime");
+        QTest::addColumn<QString>("offTime");
+        QTest::addColumn<QString>("armedAt");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("spring: both after the skipped hour")
+            << springChange << "02:30" << "02:45" << "01:59:58.000 +01"
+            << QStringList{"01:59:59.500 +01", "03:00:00.500 +02", "03:00:01.500 +02", "03:30:00.500 +02",
+                           "03:45:00.500 +02"}
+            << QStringList{"", "on,off", "", "", ""};
+        QTest::newRow("spring: first and last minute skipped, a tick right at the end")
+            << springChange << "02:00" << "02:59" << "01:59:59.000 +01"
+            << QStringList{"01:59:59.999 +01", "03:00:00.000 +02", "03:00:00.001 +02"}
+            << QStringList{"", "on,off", ""};
+        QTest::newRow("spring: both skipped, in the order of the set times")
+            << springChange << "02:45" << "02:30" << "01:59:59.000 +01"
+            << QStringList{"03:00:00.500 +02", "03:00:01.500 +02"} << QStringList{"off,on", ""};
+        QTest::newRow("spring: the minutes around the gap as they come")
+            << springChange << "03:00" << "01:59" << "01:58:59.000 +01"
+            << QStringList{"01:59:00.500 +01", "01:59:59.500 +01", "03:00:00.500 +02"}
+            << QStringList{"off", "", "on"};
+        QTest::newRow("autumn: the first pass only")
+            << autumnChange << "02:30" << "02:45" << "01:59:59.000 +02"
+            << QStringList{"02:30:00.500 +02", "02:45:00.500 +02", "02:59:59.500 +02", "02:00:00.500 +01",
+                           "02:30:00.500 +01", "02:45:00.500 +01", "03:00:00.500 +01"}
+            << QStringList{"on", "off", "", "", "", "", ""};
+        QTest::newRow("autumn: a coarse tick over both passes")
+            << autumnChange << "02:30" << "02:45" << "02:00:00.000 +02"
+            << QStringList{"02:50:00.000 +01", "02:55:00.000 +01"} << QStringList{"on,off", ""};
+        QTest::newRow("autumn: the minutes around the repeated hour once each")
+            << autumnChange << "03:00" << "01:59" << "01:58:59.000 +02"
+            << QStringList{"01:59:00.500 +02", "02:59:59.500 +02", "02:00:00.500 +01", "02:59:59.500 +01",
+                           "03:00:00.500 +01", "03:00:01.500 +01"}
+            << QStringList{"off", "", "", "", "on", ""};
+    }
+    void daylightSaving()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, onTime);
+        QFETCH(QString, offTime);
+        QFETCH(QString, armedAt);
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, expected);
+        QVERIFY2(berlin().isValid(), "the time zone data (tzdata) is missing");
+
+        const PowerSchedule::Times times{QTime::fromString(onTime, "hh:mm"), QTime::fromString(offTime, "hh:mm")};
+        PowerSchedule schedule;
+        schedule.arm(berlinAt(day, armedAt));
+        QStringList seen;
+        for (const QString &tick : ticks)
+            seen << eventNames(schedule.tick(berlinAt(day, tick), times));
+        QCOMPARE(seen, expected);
+    }
+
+    // A whole night of ticks, every second or coarser, on the Berlin clock as
+    // a time zone and as the local clock the console reads: on at 02:30 and
+    // off at 02:45 go out once each, at the first tick at or after the
+    // instant they fall due.
+    void nightOfTicks_data()
+    {
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("stepMs");
+        QTest::addColumn<QString>("onDue");
+        QTest::addColumn<QString>("offDue");
+
+        const struct
+        {
+            const char *name;
+            QDate day;
+            const char *onDue;
+            const char *offDue;
+        } nights[] = {
+            {"ordinary", day0, "02:30:00.000 +01", "02:45:00.000 +01"},
+            {"spring", springChange, "03:00:00.000 +02", "03:00:00.000 +02"},
+            {"autumn", autumnChange, "02:30:00.000 +02", "02:45:00.000 +02"},
+        };
+        for (const auto &night : nights) {
+            for (const char *clock : {"zone", "local"}) {
+                for (int stepMs : {1000, 7300, 600000}) {
+                    const QByteArray name = QByteArray(night.name) + ", " + clock + ", " +
+                                            QByteArray::number(stepMs) + " ms";
+                    QTest::newRow(name.constData())
+                        << clock << night.day << stepMs << night.onDue << night.offDue;
+                }
+            }
+        }
+    }
+    void nightOfTicks()
+    {
+        QFETCH(QString, clock);
+        QFETCH(QDate, day);
+        QFETCH(int, stepMs);
+        QFETCH(QString, onDue);
+        QFETCH(QString, offDue);
+        QVERIFY2(berlin().isValid(), "the time zone data (tzdata) is missing");
+
+        const QDateTime start(day, QTime(1, 0, 0, 250), berlin());
+        const QDateTime end(day, QTime(4, 0), berlin());
+        // The first tick at or after the instant.
+        const auto tickFor = [&](const QString &due) {
+            const qint64 late = start.msecsTo(berlinAt(day, due));
+            return start.addMSecs((late + stepMs - 1) / stepMs * stepMs);
+        };
+        const QDateTime onTick = tickFor(onDue);
+        const QDateTime offTick = tickFor(offDue);
+        QStringList expected{"on " + onTick.toString(Qt::ISODateWithMs), "off " + offTick.toString(Qt::ISODateWithMs)};
+        if (offTick < onTick)
+            expected.swapItemsAt(0, 1);
+
+        const PowerSchedule::Times times{QTime(2, 30), QTime(2, 45)};
+        PowerSchedule schedule;
+        schedule.arm(onClock(clock, start));
+        QStringList seen;
+        for (QDateTime now = start.addMSecs(stepMs); now <= end; now = now.addMSecs(stepMs)) {
+            for (PowerSchedule::Event event : schedule.tick(onClock(clock, now), times))
+                seen << eventNames({event}) + ' ' + now.toString(Qt::ISODateWithMs);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    // A time changed after it went out goes out at its new minute the same
+    // day: the day remembers the set time that went out, not only the day.
+    void changedTimeGoesOutAgain()
+    {
+        PowerSchedule schedule;
+        schedule.arm(at("0 08:29:59.000"));
+        QCOMPARE(eventNames(schedule.tick(at("0 08:30:00.500"), {QTime(8, 30), QTime(18, 0)})), QString("on"));
+        QCOMPARE(eventNames(schedule.tick(at("0 08:59:59.500"), {QTime(9, 0), QTime(18, 0)})), QString());
+        QCOMPARE(eventNames(schedule.tick(at("0 09:00:00.500"), {QTime(9, 0), QTime(18, 0)})), QString("on"));
     }
 
     // Both sent, in either order, completes a cycle and starts the next.
