@@ -32,13 +32,11 @@ const QString connectionName = QStringLiteral("my_sqlite");
 const char *const databaseFileName = "database.db";
 const QString administratorTypeName = QStringLiteral("管理员");
 
-// The accounts a new database starts with, in the order of the initial passwords.
-struct InitialAccount
-{
-    int typeId;
-    int mode;
-};
-const InitialAccount initialAccounts[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}};
+// The accounts a new database starts with are those of modes 0 to 3; an
+// account's mode is also its line in the initial passwords. The mode 2 account
+// is the user-level one, the others are administrators'.
+constexpr int initialAccountCount = 4;
+constexpr int userLevelMode = 2;
 
 // The file holds the hashes of short numeric passwords: only its owner may
 // read it. A missing file is created empty with that mode before SQLite sees
@@ -121,45 +119,137 @@ void UserDatabase::init()
     if (!open())
         return;
     QSqlQuery(database).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (createTable(QString::fromLatin1(userTypeTableStatement))) {
-        qDebug() << "创建成功,插入初始数据";
-        insertInitialTypes();
+    const QStringList missingTypes = missingTypeNames();
+    const QList<int> missingModes = missingAccountModes();
+    // The file is read only when something is missing, as on the first start.
+    const QStringList passwords =
+        missingTypes.isEmpty() && missingModes.isEmpty() ? QStringList() : readInitialPasswords();
+    // Deriving is slow, so it is done before the transaction, which then holds
+    // the file's write lock only for the writes.
+    QHash<int, QString> hashes;
+    if (!passwords.isEmpty()) {
+        for (const int mode : missingModes)
+            hashes.insert(mode, hashPassword(passwords.at(mode)));
     }
-    if (database.tables().contains(QStringLiteral("userinfo"))) {
+    addMissingRows(passwords, hashes);
+    if (passwords.isEmpty() && (!missingTypes.isEmpty() || !missingModes.isEmpty()))
+        warnOfMissingAccounts();
+    if (database.tables().contains(QStringLiteral("userinfo")))
         convertPlainPasswords();
-    } else {
-        // Without the installation's passwords the table stays missing, so a
-        // later start with the file in place still creates the accounts.
-        const QStringList passwords = readInitialPasswords();
-        if (!passwords.isEmpty() && createTable(QString::fromLatin1(userInfoTableStatement))) {
-            qDebug() << "创建成功,插入初始数据";
-            insertInitialAccounts(passwords);
-        }
-    }
     close();
 }
 
-void UserDatabase::insertInitialTypes()
+// What is still missing when the initial passwords cannot be read. Nobody may
+// be able to log in, so this goes to the terminal.
+void UserDatabase::warnOfMissingAccounts()
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("insert into usertype(type) values(?)"));
-    for (const QString &type : {userTypeName, administratorTypeName}) {
-        query.addBindValue(type);
-        query.exec();
-    }
+    const int types = missingTypeNames().size();
+    const int accounts = missingAccountModes().size();
+    if (types == 0 && accounts == 0)
+        return;
+    qWarning().noquote() << QStringLiteral("operator accounts incomplete (%1 of 2 types, %2 of 4 accounts missing): "
+                                           "they are added at a start that can read %3")
+                                .arg(types)
+                                .arg(accounts)
+                                .arg(initialPasswordsPath());
 }
 
-void UserDatabase::insertInitialAccounts(const QStringList &passwords)
+// The names of the two initial types that "usertype" lacks; both when the
+// table is missing.
+QStringList UserDatabase::missingTypeNames()
+{
+    QStringList missing = {userTypeName, administratorTypeName};
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("select type from usertype"))) {
+        while (query.next())
+            missing.removeAll(query.value(0).toString());
+    }
+    return missing;
+}
+
+// The modes of the initial accounts that "userinfo" lacks, in the order of
+// the initial passwords; all of them when the table is missing.
+QList<int> UserDatabase::missingAccountModes()
+{
+    QList<int> missing;
+    for (int mode = 0; mode < initialAccountCount; ++mode)
+        missing.append(mode);
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("select distinct mode from userinfo"))) {
+        while (query.next())
+            missing.removeAll(query.value(0).toInt());
+    }
+    return missing;
+}
+
+// The tables and the initial rows that are missing, all in one transaction:
+// a start cut short leaves the file as it found it, and the next start makes
+// them again. Without the initial passwords only a missing type table is made
+// (with its two types), so the accounts follow at a start that has them; what
+// the file holds already is never changed.
+void UserDatabase::addMissingRows(const QStringList &passwords, QHash<int, QString> hashes)
+{
+    if (!database.transaction()) {
+        qDebug() << "accounts not created:" << database.lastError().text();
+        return;
+    }
+    const auto giveUp = [this](const QString &reason) {
+        qDebug() << "accounts not created, tried again at the next start:" << reason;
+        database.rollback();
+    };
+    // The create fails with its debug line when the table is there already.
+    const bool newTypeTable = createTable(QString::fromLatin1(userTypeTableStatement));
+    if (newTypeTable)
+        qDebug() << "创建成功,插入初始数据";
+    if (newTypeTable || !passwords.isEmpty()) {
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral("insert into usertype(type) values(?)"));
+        for (const QString &type : missingTypeNames()) {
+            insert.addBindValue(type);
+            if (!insert.exec()) {
+                giveUp(insert.lastError().text());
+                return;
+            }
+        }
+    }
+    if (!passwords.isEmpty()) {
+        if (!database.tables().contains(QStringLiteral("userinfo"))) {
+            if (!createTable(QString::fromLatin1(userInfoTableStatement))) {
+                giveUp(QStringLiteral("table userinfo not made"));
+                return;
+            }
+            qDebug() << "创建成功,插入初始数据";
+        }
+        const int userType = typeId(userTypeName);
+        const int administratorType = typeId(administratorTypeName);
+        QSqlQuery insert(database);
+        insert.prepare(QStringLiteral("insert into userinfo(t_id, mode, username, password) values(?, ?, ?, ?)"));
+        for (const int mode : missingAccountModes()) {
+            if (!hashes.contains(mode))
+                hashes.insert(mode, hashPassword(passwords.at(mode)));
+            insert.addBindValue(mode == userLevelMode ? userType : administratorType);
+            insert.addBindValue(mode);
+            insert.addBindValue(QStringLiteral("admin"));
+            insert.addBindValue(hashes.value(mode));
+            if (!insert.exec()) {
+                giveUp(insert.lastError().text());
+                return;
+            }
+        }
+    }
+    if (!database.commit())
+        giveUp(database.lastError().text());
+}
+
+// The lowest id of the type with this name, or -1 when there is none.
+int UserDatabase::typeId(const QString &name)
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("insert into userinfo(t_id, mode, username, password) values(?, ?, ?, ?)"));
-    for (int i = 0; i < passwords.size(); ++i) {
-        query.addBindValue(initialAccounts[i].typeId);
-        query.addBindValue(initialAccounts[i].mode);
-        query.addBindValue(QStringLiteral("admin"));
-        query.addBindValue(hashPassword(passwords.at(i)));
-        query.exec();
-    }
+    query.prepare(QStringLiteral("select min(t_id) from usertype where type = ?"));
+    query.addBindValue(name);
+    if (!query.exec() || !query.next() || query.value(0).isNull())
+        return -1;
+    return query.value(0).toInt();
 }
 
 // A database written before passwords were hashed: every account keeps its

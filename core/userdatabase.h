@@ -21,9 +21,11 @@ public:
     void close();
     bool createTable(const QString &statement);
 
-    // Creates the missing tables with their initial rows (the accounts with the
-    // installation's initial passwords, initialpasswords.h) and converts plain
-    // passwords into hashes. Runs once at start-up, before any other use.
+    // Creates the missing tables with their initial rows (the two types and the
+    // four accounts with the installation's initial passwords,
+    // initialpasswords.h), adds an initial type or account (by its mode) that an
+    // existing file lacks, and converts plain passwords into hashes. Existing
+    // rows are kept as they are. Runs once at start-up, before any other use.
     void init();
 
     // The account whose password the text is, the lowest u_id first:
@@ -34,8 +36,11 @@ public:
     bool changePassword(int accountId, const QString &oldPassword, const QString &newPassword);
 
 private:
-    void insertInitialTypes();
-    void insertInitialAccounts(const QStringList &passwords);
+    QStringList missingTypeNames();
+    QList<int> missingAccountModes();
+    void addMissingRows(const QStringList &passwords, QHash<int, QString> hashes);
+    int typeId(const QString &name);
+    void warnOfMissingAccounts();
     void convertPlainPasswords();
 
     QSqlDatabase database;

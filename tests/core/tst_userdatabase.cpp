@@ -128,6 +128,112 @@ private slots:
         QCOMPARE(accountIdFor("000890"), 3);
     }
 
+    // A file left incomplete (a start cut short by an older console, or rows
+    // removed by hand): the missing types and accounts are added with their
+    // initial passwords, and every row there stays as it is.
+    void partialAccountsAreCompleted_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<bool>("accountTable");
+        QTest::addColumn<QList<int>>("modes");
+        QTest::addColumn<int>("changedMode");
+        const QStringList both = {"用户", "管理员"};
+        QTest::newRow("empty type table, no account table") << QStringList() << false << QList<int>() << -1;
+        QTest::newRow("types only") << both << false << QList<int>() << -1;
+        QTest::newRow("empty account table") << both << true << QList<int>() << -1;
+        QTest::newRow("administrator type missing") << QStringList{"用户"} << true << QList<int>{2} << -1;
+        QTest::newRow("user type missing") << QStringList{"管理员"} << true << QList<int>{0, 1, 3} << 1;
+        QTest::newRow("mode 0 missing") << both << true << QList<int>{1, 2, 3} << 3;
+        QTest::newRow("mode 1 missing") << both << true << QList<int>{0, 2, 3} << 2;
+        QTest::newRow("mode 2 missing") << both << true << QList<int>{0, 1, 3} << 0;
+        QTest::newRow("mode 3 missing") << both << true << QList<int>{0, 1, 2} << -1;
+        QTest::newRow("complete, one password changed") << both << true << QList<int>{0, 1, 2, 3} << 1;
+    }
+    void partialAccountsAreCompleted()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(bool, accountTable);
+        QFETCH(QList<int>, modes);
+        QFETCH(int, changedMode);
+        AccountsDirectory installation;
+        const QString changedPassword = "777777";
+        installation.query(userTypeSchema);
+        for (const QString &type : types)
+            installation.query("insert into usertype(type) values(?)", {type});
+        if (accountTable)
+            installation.query(userInfoSchema);
+        for (const int mode : modes) {
+            const QString password = mode == changedMode ? changedPassword : AccountsDirectory::initialPasswords().at(mode);
+            installation.query("insert into userinfo(t_id, mode, username, password) "
+                               "values((select t_id from usertype where type = ?), ?, 'admin', ?)",
+                               {mode == 2 ? "用户" : "管理员", mode, hashPassword(password)});
+        }
+        const QString allTypes = "select t_id, type from usertype order by t_id";
+        const QString allAccounts = "select u_id, t_id, mode, username, password from userinfo order by u_id";
+        const QList<QStringList> typesBefore = installation.query(allTypes);
+        const QList<QStringList> accountsBefore = installation.query(allAccounts);
+
+        initDatabase();
+
+        const QList<QStringList> typesAfter = installation.query(allTypes);
+        const QList<QStringList> accountsAfter = installation.query(allAccounts);
+        QCOMPARE(typesAfter.mid(0, typesBefore.size()), typesBefore);
+        QCOMPARE(accountsAfter.mid(0, accountsBefore.size()), accountsBefore);
+        QCOMPARE(installation.query("select type from usertype order by type"), (QList<QStringList>{{"用户"}, {"管理员"}}));
+        QCOMPARE(installation.query("select mode from userinfo order by mode"),
+                 (QList<QStringList>{{"0"}, {"1"}, {"2"}, {"3"}}));
+        // Each account logs in with its password, of the type of its mode.
+        UserDatabase database;
+        QVERIFY(database.open());
+        for (int mode = 0; mode < 4; ++mode) {
+            const QString initial = AccountsDirectory::initialPasswords().at(mode);
+            const QHash<QString, QString> account =
+                database.accountByPassword(mode == changedMode ? changedPassword : initial);
+            QCOMPARE(account.value("mode"), QString::number(mode));
+            QCOMPARE(account.value("type"), QString(mode == 2 ? "用户" : "管理员"));
+            if (mode == changedMode)
+                QVERIFY(database.accountByPassword(initial).isEmpty());
+        }
+        database.close();
+
+        // Completed once: the next start finds nothing to add.
+        initDatabase();
+        QCOMPARE(installation.query(allTypes), typesAfter);
+        QCOMPARE(installation.query(allAccounts), accountsAfter);
+    }
+
+    // Without the initial passwords an incomplete file stays as it is, with a
+    // warning; the first start that can read them completes it.
+    void partialAccountsWaitForTheInitialPasswords()
+    {
+        AccountsDirectory installation(false);
+        installation.query(userTypeSchema);
+        installation.query(userInfoSchema);
+        installation.query("insert into usertype(type) values('用户')");
+        installation.query("insert into userinfo(t_id, mode, username, password) values(1, 2, 'admin', ?)",
+                           {hashPassword("000890")});
+        const QString everything = "select * from usertype, userinfo order by u_id";
+        const QList<QStringList> before = installation.query(everything);
+        {
+            DebugCapture capture;
+            DebugCapture::messages().clear();
+            initDatabase();
+            QCOMPARE(installation.query(everything), before);
+            QVERIFY2(DebugCapture::messages().filter("operator accounts incomplete (1 of 2 types, 3 of 4 accounts").size()
+                         == 1,
+                     qPrintable(DebugCapture::messages().join('\n')));
+        }
+
+        installation.writeInitialPasswords("0123\n04567\n000890\n13579\n");
+        initDatabase();
+        // The user-level account kept its id; the others came after it.
+        const QList<int> ids = {2, 3, 1, 4};
+        for (int mode = 0; mode < 4; ++mode)
+            QCOMPARE(accountIdFor(AccountsDirectory::initialPasswords().at(mode)), ids.at(mode));
+        QCOMPARE(installation.query("select t_id, type from usertype order by t_id"),
+                 (QList<QStringList>{{"1", "用户"}, {"2", "管理员"}}));
+    }
+
     void lookupByPassword_data()
     {
         QTest::addColumn<QString>("typed");
@@ -299,7 +405,8 @@ private slots:
         struct stat status {};
         QVERIFY(stat(path.constData(), &status) == 0);
         QCOMPARE(int(status.st_mode & 0777), 0600);
-        QCOMPARE(accountIdFor("0123"), existing ? -1 : 1);
+        // The existing file's empty type table gets its types, and the accounts follow.
+        QCOMPARE(accountIdFor("0123"), 1);
     }
 
     // An older database on storage that cannot be written keeps its plain
