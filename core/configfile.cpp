@@ -3,9 +3,13 @@
 #include "globalobject.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +38,74 @@ std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group)
     return settings;
 }
 
+namespace {
+// Why the settings file cannot be written, found as QSettings writes it: it
+// opens the file itself for writing, then writes a new file beside it that
+// takes the file's name. Empty when both would work.
+QString whyNotWritable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists()) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadWrite))
+            return file.isFile() && !file.isWritable() ? QStringLiteral("the file is read-only") : probe.errorString();
+    }
+    QTemporaryFile probe(path);
+    if (!probe.open()) {
+        const QFileInfo folder(file.absolutePath());
+        return folder.isDir() && !folder.isWritable() ? QStringLiteral("its folder is read-only")
+                                                      : probe.errorString();
+    }
+    return QString();
+}
+
+// The files warned about and why: a close writes every open window's group,
+// each through its own settings object, and one unwritable file is said
+// once, until a write to it succeeds again. GUI thread only, as all writing.
+QHash<QString, QString> warnedFiles;
+
+void warnIfNotWritten(QSettings &settings)
+{
+    settings.sync();
+    const QString path = settings.fileName();
+    QString reason;
+    switch (settings.status()) {
+    case QSettings::NoError:
+        break;
+    case QSettings::AccessError:
+        reason = whyNotWritable(path);
+        if (reason.isEmpty())
+            reason = QStringLiteral("it could not be written");
+        break;
+    case QSettings::FormatError:
+        // A damaged file is read as far as it goes and written anew; its
+        // changes are lost only when it cannot be written either.
+        reason = whyNotWritable(path);
+        break;
+    }
+    if (reason.isEmpty()) {
+        warnedFiles.remove(path);
+        return;
+    }
+    if (warnedFiles.value(path) == reason)
+        return;
+    warnedFiles.insert(path, reason);
+    qWarning().noquote() << QStringLiteral("Settings not saved: %1 cannot be written (%2)")
+                                .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Writes the file when released and says so when it could not.
+class SettingsWriter : public QSettings
+{
+public:
+    using QSettings::QSettings;
+    ~SettingsWriter() override { warnIfNotWritten(*this); }
+};
+} // namespace
+
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group)
 {
-    auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
+    auto settings = std::make_unique<SettingsWriter>(configFilePath(), QSettings::IniFormat);
     settings->beginGroup(group);
     return settings;
 }
@@ -98,19 +167,16 @@ QString boundedText(const QString &text, int maximumLength)
     return text.size() > maximumLength ? text.left(maximumLength) : text;
 }
 
-static std::unique_ptr<QSettings> openUtf8Config()
-{
-    auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    return settings;
-}
-
 QString readConfigValue(const QString &group, const QString &key)
 {
-    return openUtf8Config()->value(group + QLatin1Char('/') + key).toString();
+    QSettings settings(configFilePath(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    return settings.value(group + QLatin1Char('/') + key).toString();
 }
 
 void writeConfigValue(const QString &group, const QString &key, const QString &value)
 {
-    openUtf8Config()->setValue(group + QLatin1Char('/') + key, value);
+    SettingsWriter settings(configFilePath(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    settings.setValue(group + QLatin1Char('/') + key, value);
 }

@@ -18,7 +18,10 @@ QString configFilePath();
 std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group);
 
 // The group of config.ini, opened for writing and already entered; the file is
-// created when absent and written when the object is released.
+// created when absent and written when the object is released. A file that
+// cannot be written prints one warning naming it and why ("Settings not
+// saved: ... cannot be written (the file is read-only)"), once for that file
+// and reason until a write to it succeeds again; writeConfigValue too.
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group);
 
 // A whole number stored in config.ini, held to lowest..highest. It is read

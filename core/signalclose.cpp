@@ -30,6 +30,8 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs 
 // What each signal did before, so that it does so again afterwards.
 struct sigaction previousActions[signalCount];
 bool handled[signalCount] = {};
+// Whether the handlers are in place; changed on the GUI thread only.
+bool catching = false;
 
 extern "C" void onClosingSignal(int number)
 {
@@ -48,28 +50,19 @@ void drainWakePipe()
     while (::read(wakePipe[0], bytes, sizeof bytes) > 0) {
     }
 }
-} // namespace
 
-SignalClose::SignalClose(QWidget *window) : QObject(window), window(window)
+// Puts the handlers in place unless they are already; false without a pipe,
+// and then the signals keep their effect.
+bool startCatching()
 {
+    if (catching)
+        return true;
     if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qDebug() << "no pipe for the closing signals:" << strerror(errno);
-        return;
+        return false;
     }
     drainWakePipe();
     signalled = false;
-
-    // The title bar's close ends the main loop when the last window goes; a
-    // signal can also come while a prompt runs its own loop, even before the
-    // main loop has begun. So once the window has closed, every loop that
-    // runs is told to quit, until the main loop has ended too.
-    quitting = new QTimer(this);
-    quitting->setInterval(0);
-    connect(quitting, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    connect(qApp, &QCoreApplication::aboutToQuit, quitting, &QTimer::stop);
-
-    notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SignalClose::closeWindow);
 
     struct sigaction action {};
     action.sa_handler = onClosingSignal;
@@ -84,13 +77,42 @@ SignalClose::SignalClose(QWidget *window) : QObject(window), window(window)
             continue;
         handled[i] = sigaction(closingSignals[i], &action, nullptr) == 0;
     }
+    catching = true;
+    return true;
 }
 
-SignalClose::~SignalClose()
+void stopCatching()
 {
     for (int i = 0; i < signalCount; ++i)
         if (handled[i])
             sigaction(closingSignals[i], &previousActions[i], nullptr);
+    catching = false;
+}
+} // namespace
+
+SignalClose::SignalClose(QWidget *window) : QObject(window), window(window)
+{
+    // Caught since the top of main() as a rule: a signal that came since then
+    // is not dropped; its byte waits in the pipe for the notifier below.
+    if (!startCatching())
+        return;
+
+    // The title bar's close ends the main loop when the last window goes; a
+    // signal can also come while a prompt runs its own loop, even before the
+    // main loop has begun. So once the window has closed, every loop that
+    // runs is told to quit, until the main loop has ended too.
+    quitting = new QTimer(this);
+    quitting->setInterval(0);
+    connect(quitting, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    connect(qApp, &QCoreApplication::aboutToQuit, quitting, &QTimer::stop);
+
+    notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalClose::closeWindow);
+}
+
+SignalClose::~SignalClose()
+{
+    stopCatching();
 }
 
 void SignalClose::closeWindow()
@@ -101,6 +123,16 @@ void SignalClose::closeWindow()
     closing = true;
     window->close();
     quitting->start();
+}
+
+void catchTerminationSignals()
+{
+    startCatching();
+}
+
+bool terminationSignalCame()
+{
+    return signalled.load();
 }
 
 void closeOnTerminationSignals(QWidget *window)

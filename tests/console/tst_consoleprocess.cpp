@@ -1,14 +1,20 @@
 #include "receivers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -51,6 +57,11 @@ public:
         ini.setValue("PortConfig/AutoOpen", 1);
     }
     QStringList groups() const { return QSettings(iniPath(), QSettings::IniFormat).childGroups(); }
+    QByteArray iniBytes() const
+    {
+        QFile ini(iniPath());
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    }
 
 private:
     QTemporaryDir dir;
@@ -93,6 +104,13 @@ public:
                 return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
         return false;
     }
+    // Whether the console has mapped a shared object whose path holds the
+    // text: the platform plugin, for one, while the application object is made.
+    bool hasMapped(const char *name) const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+    }
     bool ended() { return process.waitForFinished(startTimeoutMs); }
     // Ended by itself, with its exit status.
     bool exitedWith(int status) const
@@ -115,6 +133,53 @@ bool shownWithItsLink(Console &console, TcpReceiver &receiver)
 {
     return console.process.waitForStarted(startTimeoutMs) && receiver.waitForPeer(startTimeoutMs);
 }
+
+// Polled without running events, closely enough to catch a moment of the
+// start that lasts a few milliseconds.
+bool pollUntil(const std::function<bool()> &reached)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!reached()) {
+        if (clock.hasExpired(startTimeoutMs))
+            return false;
+        ::usleep(200);
+    }
+    return true;
+}
+
+// Whether the console connected at all. Once it has ended, a connection it
+// made waits in the listener's queue if no event has taken it yet.
+bool everConnected(TcpReceiver &receiver)
+{
+    return receiver.peer != nullptr || receiver.server.waitForNewConnection(0);
+}
+
+// Read by the test, written by the console: a FIFO reports a hang-up once a
+// writer has come and gone, and keeps reporting it.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &path)
+    {
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
+            fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~FifoWatch()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool isValid() const { return fd >= 0; }
+    bool openedAndClosed() const
+    {
+        pollfd watch{fd, POLLIN, 0};
+        return ::poll(&watch, 1, 0) == 1 && (watch.revents & POLLHUP);
+    }
+
+private:
+    int fd = -1;
+};
 } // namespace
 
 class TestConsoleProcess : public QObject
@@ -159,13 +224,17 @@ private slots:
         QVERIFY(receiver.all().isEmpty());
     }
 
-    // The processor's port is missing: the prompt runs its loop before the
-    // main loop has begun, and the signal comes to that loop. It ends the
+    // The processor's port is no serial line (a FIFO): the console opens it,
+    // cannot set it up, closes it and prompts. The prompt runs its loop before
+    // the main loop has begun, and the signal comes to that loop. It ends the
     // console all the same.
     void signalDuringTheStartPromptEndsTheConsole()
     {
         Installation installation;
         QVERIFY(installation.isValid());
+        const QString port = installation.path() + "/not-a-serial-line";
+        FifoWatch fifo(port);
+        QVERIFY(fifo.isValid());
         {
             QSettings ini(installation.iniPath(), QSettings::IniFormat);
             ini.beginGroup("PortConfig");
@@ -174,31 +243,125 @@ private slots:
             ini.setValue("AutoOpen", 1);
             ini.beginWriteArray("ComList");
             ini.setArrayIndex(0);
-            ini.setValue("Com", installation.path() + "/no-such-adapter");
+            ini.setValue("Com", port);
             ini.endArray();
         }
 
         Console console(installation);
         QVERIFY(console.process.waitForStarted(startTimeoutMs));
-        // Caught from the window's construction on; the prompt's loop is the
+        // The port was tried, so the window stands; the prompt's loop is the
         // first to run after it.
-        QVERIFY(QTest::qWaitFor([&] { return console.catches(SIGTERM); }, startTimeoutMs));
+        QVERIFY(pollUntil([&] { return fifo.openedAndClosed(); }));
         QVERIFY(console.signal(SIGTERM));
         QVERIFY(console.ended());
         QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
         checkTheMainSettingsWereWritten(installation);
     }
 
-    // Two signals at once: the second ends the console before it has closed.
-    void secondSignalEndsAtOnce()
+    // A signal at any moment of a start ends it with status 0. One that comes
+    // before the window stands ends the start there: no window, no link, no
+    // prompt, nothing written. Whether a later one still found the window
+    // unbuilt shows in config.ini, which only the window's close writes.
+    void signalDuringTheStartEndsItInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("moment");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("beforeTheWindow");
+        const QByteArray caught = "caught";
+        const QByteArray application = "application";
+        // main() catches the signals before it makes the application object.
+        QTest::newRow("SIGTERM as soon as it is caught") << caught << 0 << int(SIGTERM) << true;
+        QTest::newRow("SIGINT as soon as it is caught") << caught << 0 << int(SIGINT) << true;
+        QTest::newRow("SIGHUP as soon as it is caught") << caught << 0 << int(SIGHUP) << true;
+        QTest::newRow("SIGTERM as the application is made") << application << 0 << int(SIGTERM) << true;
+        QTest::newRow("SIGINT as the application is made") << application << 0 << int(SIGINT) << true;
+        // Then the window is built, in a few hundred milliseconds on a quiet machine.
+        for (const int delayMs : {30, 80, 150, 250, 400, 700})
+            QTest::newRow(qPrintable(QStringLiteral("SIGTERM %1 ms after").arg(delayMs)))
+                << application << delayMs << int(SIGTERM) << false;
+    }
+    void signalDuringTheStartEndsItInOrder()
+    {
+        QFETCH(QByteArray, moment);
+        QFETCH(int, delayMs);
+        QFETCH(int, signalNumber);
+        QFETCH(bool, beforeTheWindow);
+        Installation installation;
+        QVERIFY(installation.isValid());
+        TcpReceiver receiver;
+        installation.autoOpenOverTcp(receiver.port());
+        const QByteArray iniBefore = installation.iniBytes();
+
+        Console console(installation);
+        QVERIFY(console.process.waitForStarted(startTimeoutMs));
+        QVERIFY(pollUntil([&] {
+            return moment == "caught" ? console.catches(signalNumber) : console.hasMapped("libqoffscreen");
+        }));
+        QThread::msleep(ulong(delayMs));
+        QVERIFY(console.signal(signalNumber));
+        QVERIFY(console.ended());
+        QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
+
+        const bool stood = installation.groups().contains("MainSetting");
+        if (beforeTheWindow)
+            QVERIFY(!stood);
+        if (!stood) {
+            QCOMPARE(installation.iniBytes(), iniBefore);
+            QVERIFY(!everConnected(receiver));
+        }
+    }
+
+    // Started with SIGHUP ignored (nohup): it stays ignored from the first
+    // moment on, and SIGTERM still ends the console.
+    void signalIgnoredAtStartStaysIgnored()
     {
         Installation installation;
         QVERIFY(installation.isValid());
         TcpReceiver receiver;
         installation.autoOpenOverTcp(receiver.port());
 
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction before {};
+        QCOMPARE(sigaction(SIGHUP, &ignore, &before), 0);
         Console console(installation);
-        QVERIFY(shownWithItsLink(console, receiver));
+        const bool started = console.process.waitForStarted(startTimeoutMs);
+        sigaction(SIGHUP, &before, nullptr);
+        QVERIFY(started);
+
+        QVERIFY(pollUntil([&] { return console.catches(SIGTERM); }));
+        QVERIFY(!console.catches(SIGHUP));
+        QVERIFY(console.signal(SIGHUP));
+        QVERIFY(receiver.waitForPeer(startTimeoutMs));
+        QVERIFY(console.signal(SIGTERM));
+        QVERIFY(console.ended());
+        QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
+        checkTheMainSettingsWereWritten(installation);
+    }
+
+    // Two signals at once: the second ends the console before it has closed,
+    // or before the start it interrupts has ended.
+    void secondSignalEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("windowStands");
+        QTest::newRow("once the window stands") << true;
+        QTest::newRow("as soon as they are caught") << false;
+    }
+    void secondSignalEndsAtOnce()
+    {
+        QFETCH(bool, windowStands);
+        Installation installation;
+        QVERIFY(installation.isValid());
+        TcpReceiver receiver;
+        installation.autoOpenOverTcp(receiver.port());
+
+        Console console(installation);
+        if (windowStands)
+            QVERIFY(shownWithItsLink(console, receiver));
+        else
+            QVERIFY(console.process.waitForStarted(startTimeoutMs)
+                    && pollUntil([&] { return console.catches(SIGINT); }));
         // Stopped, both wait for it; they are handled as soon as it goes on.
         QVERIFY(console.signal(SIGSTOP));
         QVERIFY(console.signal(SIGTERM));
@@ -207,6 +370,48 @@ private slots:
         QVERIFY(console.ended());
         QVERIFY2(console.exitedWith(128 + SIGTERM) || console.exitedWith(128 + SIGINT), qPrintable(console.describe()));
         QVERIFY(!installation.groups().contains("MainSetting"));
+    }
+
+    // config.ini can no longer be written when the signal comes: the console
+    // says so once, naming the file and why, and still ends with status 0.
+    // A folder in its place stops root too; permission bits do not.
+    void unsavedSettingsAreSaidOnSignal_data()
+    {
+        QTest::addColumn<bool>("becomesAFolder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("config.ini became a folder") << true << "Is a directory";
+        QTest::newRow("config.ini became read-only") << false << "the file is read-only";
+    }
+    void unsavedSettingsAreSaidOnSignal()
+    {
+        QFETCH(bool, becomesAFolder);
+        QFETCH(QString, reason);
+        Installation installation;
+        QVERIFY(installation.isValid());
+        TcpReceiver receiver;
+        installation.autoOpenOverTcp(receiver.port());
+
+        Console console(installation);
+        QVERIFY(shownWithItsLink(console, receiver));
+        if (becomesAFolder) {
+            QVERIFY(QFile::remove(installation.iniPath()));
+            QVERIFY(QDir().mkpath(installation.iniPath()));
+        } else {
+            QVERIFY(QFile::setPermissions(installation.iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            QFile ini(installation.iniPath());
+            if (ini.open(QIODevice::ReadWrite))
+                QSKIP("permission bits do not stop this user's writes");
+        }
+        QVERIFY(console.signal(SIGTERM));
+        QVERIFY(console.ended());
+        QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
+
+        QStringList said;
+        for (const QByteArray &line : console.process.readAllStandardError().split('\n'))
+            if (line.startsWith("Settings not saved"))
+                said << QString::fromLocal8Bit(line);
+        QCOMPARE(said, QStringList{QStringLiteral("Settings not saved: %1 cannot be written (%2)")
+                                       .arg(installation.iniPath(), reason)});
     }
 
     // The terminal shows warnings, and debug lines only when the developer asks for them.

@@ -3,11 +3,13 @@
 #include "receivers.h"
 #include "signalclose.h"
 #include "timingsetwindows.h"
+#include "warningcapture.h"
 #include "watchdog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
@@ -151,6 +153,44 @@ private slots:
         QVERIFY(!watch.isActive());
         QVERIFY(!portOpen);
         checkTheSessionWasWritten();
+    }
+
+    // config.ini has become a folder since the start, which stops root too.
+    // The close writes the main settings and the group of every open tool
+    // window, each on its own, and says once that they were not saved; the
+    // console ends all the same.
+    void unsavedSettingsAreSaidOnce_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("the title bar's close") << 0;
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+    void unsavedSettingsAreSaidOnce()
+    {
+        QFETCH(int, signalNumber);
+        TQ5500_Windows *window = f->open();
+        closeOnTerminationSignals(window);
+        for (auto show : {&TQ5500_Windows::showPortSetWindow, &TQ5500_Windows::showMatrixSetWindow,
+                          &TQ5500_Windows::showAboutWindow, &TQ5500_Windows::showAdderSetWindow,
+                          &TQ5500_Windows::showTimingSetWindow, &TQ5500_Windows::showFontSetWindow,
+                          &TQ5500_Windows::showImageAdjustWindow, &TQ5500_Windows::showAlienAdjustWindow,
+                          &TQ5500_Windows::showEdgeMeltingWindow})
+            (window->*show)();
+        QVERIFY(timingWindow()->isVisible());
+        QFile::remove(f->iniPath());
+        QVERIFY(QDir().mkpath(f->iniPath()));
+
+        WarningCapture capture("Settings not saved");
+        if (signalNumber == 0) {
+            window->close();
+        } else {
+            QTimer::singleShot(0, this, [signalNumber] { ::kill(::getpid(), signalNumber); });
+            QCOMPARE(runMainLoop(), 0);
+        }
+        QVERIFY(!window->isVisible());
+        QVERIFY(!timingWindow()->isVisible());
+        const QString warning = QStringLiteral("Settings not saved: %1 cannot be written (Is a directory)");
+        QCOMPARE(capture.warnings, QStringList{warning.arg(f->iniPath())});
     }
 };
 
