@@ -35,7 +35,9 @@ public:
     static void setSimplifiedChinese();
     static void setTraditionalChinese();
     static void setTitleButtonIcon(QAbstractButton *button, const QString &state);
-    // An unusable path (see isPictureFile) shows no picture.
+    // The picture stretched to the label, decoded at the label's size; a
+    // path that is no picture, or one over the decoding bound (see
+    // PictureFile), shows none.
     static void setLabelPicture(QLabel *label, const QString &path);
     // The operator's logo, or the built-in one while that path shows no picture.
     static void setLogoPicture(QLabel *label, const QString &path);
@@ -44,11 +46,6 @@ public:
 private:
     GlobalObject() = delete;
 };
-
-// Whether the path names a regular file (or a compiled-in resource) small
-// enough to be a picture: a FIFO or a device would block the reader and a
-// file of gigabytes would fill memory.
-bool isPictureFile(const QString &path);
 
 // Wire vocabulary: command and option names to two hex digits.
 extern QHash<QString, QString> commandTable;
