@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 // Every process-wide variable is defined in this one file: C++ orders static
@@ -194,7 +195,44 @@ QCache<ShownPictureKey, QImage> &shownPictures()
     static QCache<ShownPictureKey, QImage> cache(4 * 1024); // kilobytes
     return cache;
 }
+
+void keepShownPicture(const ShownPictureKey &key, const QImage &image)
+{
+    if (!image.isNull())
+        shownPictures().insert(key, new QImage(image), std::max(1, int(image.sizeInBytes() / 1024)));
+}
+
+struct DecodedPicture
+{
+    ShownPictureKey key;
+    QImage image;
+};
+
+// Begun and collected on the GUI thread only.
+std::future<DecodedPicture> decodingAhead;
+QString pathDecodedAhead;
 } // namespace
+
+void GlobalObject::decodeLabelPictureAhead(const QString &path, const QSize &size)
+{
+    if (decodingAhead.valid() || path.isEmpty() || size.isEmpty())
+        return;
+    pathDecodedAhead = path;
+    decodingAhead = std::async(std::launch::async, [path, size] {
+        PictureFile file(path);
+        return DecodedPicture{{path, size, file.modified()}, file.read(size)};
+    });
+}
+
+// The first show of the path decoded ahead waits for it and keeps it (at
+// the size decoded, whichever the show asks for).
+static void collectDecodedAhead(const QString &path)
+{
+    if (!decodingAhead.valid() || path != pathDecodedAhead)
+        return;
+    const DecodedPicture decoded = decodingAhead.get();
+    keepShownPicture(decoded.key, decoded.image);
+}
 
 // The picture at path as a label of that size shows it, decoded at that size
 // once; a file that cannot be shown gives a null image and is tried again at
@@ -203,6 +241,7 @@ static QImage shownPicture(const QString &path, const QSize &size)
 {
     if (size.isEmpty() || path.isEmpty())
         return QImage();
+    collectDecodedAhead(path);
     PictureFile file(path);
     if (!file.isOpen())
         return QImage();
@@ -210,8 +249,7 @@ static QImage shownPicture(const QString &path, const QSize &size)
     if (const QImage *known = shownPictures().object(key))
         return *known;
     const QImage image = file.read(size);
-    if (!image.isNull())
-        shownPictures().insert(key, new QImage(image), std::max(1, int(image.sizeInBytes() / 1024)));
+    keepShownPicture(key, image);
     return image;
 }
 

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QSize;
 
 // Holder of the process-wide state and of the helpers every window shares.
 // Never instantiated.
@@ -41,6 +42,10 @@ public:
     static void setLabelPicture(QLabel *label, const QString &path);
     // The operator's logo, or the built-in one while that path shows no picture.
     static void setLogoPicture(QLabel *label, const QString &path);
+    // Begins decoding the picture for a label of that size on a worker
+    // thread, for the first of the two above that shows the path to collect.
+    // One at a time: a call while one is still uncollected does nothing.
+    static void decodeLabelPictureAhead(const QString &path, const QSize &size);
     static void loadSkin(const QString &path);
 
 private:

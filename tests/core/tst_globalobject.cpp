@@ -234,6 +234,39 @@ private slots:
         QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::yellow));
     }
 
+    // A start decodes the saved logo on a worker thread while it builds its
+    // windows. The first show of that path waits for it, whatever its size,
+    // and the picture stays for the size it was decoded at.
+    void logoDecodedAheadIsShown()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ahead.png");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1600000000);
+        const auto replaceWith = [&](const QColor &colour) {
+            QVERIFY(writeHalves(path, QSize(600, 400), colour, colour, "PNG"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        };
+        replaceWith(Qt::cyan);
+        GlobalObject::decodeLabelPictureAhead(path, QSize(171, 139));
+        QLabel other;
+        other.resize(171, 139);
+        GlobalObject::setLabelPicture(&other, defaultLogoPath);
+        QCOMPARE(shown(other), builtInLogoAt(other.size()));
+        QLabel joinLogo;
+        joinLogo.resize(120, 140);
+        GlobalObject::setLabelPicture(&joinLogo, path);
+        QCOMPARE(shown(joinLogo).pixelColor(60, 70), QColor(Qt::cyan));
+
+        replaceWith(Qt::magenta);
+        QLabel logo;
+        logo.resize(171, 139);
+        GlobalObject::setLogoPicture(&logo, path);
+        QCOMPARE(shown(logo).size(), QSize(171, 139));
+        QCOMPARE(shown(logo).pixelColor(80, 70), QColor(Qt::cyan));
+    }
+
     void compiledInResources()
     {
         QImage logo(defaultLogoPath);
