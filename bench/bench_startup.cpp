@@ -4,11 +4,15 @@
 // again over the files of its run before, in each skin and language, and once
 // over an empty directory. Reported: wall time and peak memory of each, and
 // their ratios to the bare program. All share the machine's current load, so
-// the ratio is the figure to read. Run offscreen on an idle machine (see the
-// README); everything the console writes stays in temporary directories.
+// the ratio is the figure to read. Beside them, starts whose saved logo is a
+// camera-sized JPEG or a PNG whose header gives 20000 x 20000 pixels, each
+// against a start with the built-in logo in the same round. Run offscreen on
+// an idle machine (see the README); everything the console writes stays in
+// temporary directories.
 
 #include "appinit.h"
 #include "beforewindows.h"
+#include "bigpicture.h"
 #include "globalobject.h"
 #include "showandclose.h"
 #include "tq5500_windows.h"
@@ -18,11 +22,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -105,6 +112,38 @@ void saveLook(const QString &directory, int skin, int language)
     ini.setValue(QStringLiteral("MainSetting/Language"), language);
 }
 
+// The logo the next start of the console finds saved.
+void saveLogo(const QString &directory, const QString &path)
+{
+    QSettings ini(directory + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("MainSetting/Userimage"), path);
+}
+
+// A photograph's worth of a camera: 6000 x 4000 colour gradients with a grain
+// of the given strength, the stronger the larger the file and the longer its
+// decoding. Written by a process of its own: a started process's peak memory
+// counts from what the bench held when it started it.
+bool writePhoto(const QString &path, int grain)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int noise = int(random.bounded(quint32(grain)));
+            line[x] = qRgb((x * 255 / photo.width() + noise) & 255, (y * 255 / photo.height() + noise) & 255,
+                           ((x + y) / 40 + noise) & 255);
+        }
+    }
+    return photo.save(path, "JPG", 90);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 struct Series
 {
     QList<double> wall;
@@ -125,12 +164,24 @@ struct Look
     Series series;
 };
 
+// A repeated start, blue and English, with this logo saved.
+struct Logo
+{
+    QString name;
+    QString path;
+    Series series;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "console") == 0)
         return runConsole(argc, argv, QString::fromLocal8Bit(argv[3]));
+    if (argc >= 5 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "photo") == 0)
+        return writePhoto(QString::fromLocal8Bit(argv[3]), std::atoi(argv[4])) ? 0 : 1;
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "huge") == 0)
+        return writeBytes(QString::fromLocal8Bit(argv[3]), blackRgbPng(20000, 20000)) ? 0 : 1;
 
     QTextStream out(stdout);
     char selfPath[4096] = {};
@@ -156,6 +207,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QTemporaryDir pictures;
+    QList<Logo> logos{{QStringLiteral("built-in logo"), QString::fromLatin1(defaultLogoPath), {}}};
+    for (const int grain : {8, 48}) {
+        const QString path = pictures.filePath(QStringLiteral("photo-%1.jpg").arg(grain));
+        if (!spawn(self, {"--child", "photo", QFile::encodeName(path), QByteArray::number(grain)}).ok) {
+            out << "cannot write the photograph\n";
+            return 1;
+        }
+        const double megabytes = QFileInfo(path).size() / 1e6;
+        logos << Logo{QStringLiteral("6000 x 4000 JPEG logo, %1 MB").arg(megabytes, 0, 'f', 1), path, {}};
+    }
+    const QString huge = pictures.filePath(QStringLiteral("huge.png"));
+    if (!spawn(self, {"--child", "huge", QFile::encodeName(huge)}).ok) {
+        out << "cannot write the 20000 x 20000 picture\n";
+        return 1;
+    }
+    logos << Logo{QStringLiteral("20000 x 20000 PNG logo"), huge, {}};
+
     // Language 0 is Simplified Chinese, 2 English; skin 0 blue, 1 black.
     Look looks[] = {{"blue, English", 0, 2, {}},
                     {"black, English", 1, 2, {}},
@@ -172,6 +241,14 @@ int main(int argc, char *argv[])
             ok = ok && c.ok;
             look.series.add(c);
         }
+        for (Logo &logo : logos) {
+            saveLook(installed.path(), 0, 2);
+            saveLogo(installed.path(), logo.path);
+            const Run c = console(installed.path());
+            ok = ok && c.ok;
+            logo.series.add(c);
+        }
+        saveLogo(installed.path(), logos.first().path);
         QTemporaryDir fresh;
         writeInitialPasswords(fresh.path());
         const Run first = console(fresh.path());
@@ -201,5 +278,21 @@ int main(int argc, char *argv[])
         report(QStringLiteral("console, repeated, %1").arg(QLatin1String(look.name)), look.series);
     report(QStringLiteral("console, first start"), firstStart);
     out << "goals: repeated start <= 2x the bare window's wall time, peak memory <= 1.3x\n";
+
+    const double builtInWall = medianOf(logos.first().series.wall);
+    const double builtInPeak = medianOf(logos.first().series.peak);
+    out << "\nthe saved logo, against the start with the built-in one\n";
+    for (const Logo &logo : logos) {
+        const double wall = medianOf(logo.series.wall);
+        const double peak = medianOf(logo.series.peak);
+        out << QStringLiteral("%1 %2 ms  %3x   peak %4 MB  %5 MB more\n")
+                   .arg(logo.name, -34)
+                   .arg(wall, 8, 'f', 1)
+                   .arg(wall / builtInWall, 5, 'f', 2)
+                   .arg(peak, 7, 'f', 1)
+                   .arg(peak - builtInPeak, 5, 'f', 1);
+    }
+    out << "goals: a 6000 x 4000 JPEG logo <= 1.2x the wall time and <= 10 MB more peak memory;\n"
+           "the 20000 x 20000 PNG falls back to the built-in logo, the whole start under 1 s\n";
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "globalobject.h"
 
+#include "picturefile.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCache>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 // Every process-wide variable is defined in this one file: C++ orders static
@@ -165,44 +168,107 @@ void GlobalObject::setTitleButtonIcon(QAbstractButton *button, const QString &st
     button->setIcon(QIcon(pixmap));
 }
 
-bool isPictureFile(const QString &path)
+namespace {
+// One picture decoded for labels of one size: the same file shown again at
+// that size (the join window's every show, the main window after its OK) is
+// not decoded again, and a file written anew under the same name is.
+struct ShownPictureKey
 {
-    // Far above any logo or photograph the console shows.
-    constexpr qint64 maximumPictureBytes = 64 * 1024 * 1024;
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.isFile() && info.size() <= maximumPictureBytes;
+    QString path;
+    QSize size;
+    qint64 modified;
+    bool operator==(const ShownPictureKey &other) const
+    {
+        return path == other.path && size == other.size && modified == other.modified;
+    }
+};
+
+uint qHash(const ShownPictureKey &key, uint seed = 0)
+{
+    return ::qHash(key.path, seed) ^ ::qHash(key.size.width() * 65599 + key.size.height(), seed)
+        ^ ::qHash(key.modified, seed);
 }
 
-static QImage readPicture(const QString &path)
+// A few labels of a few sizes show a logo: a hundred kilobytes each.
+QCache<ShownPictureKey, QImage> &shownPictures()
 {
+    static QCache<ShownPictureKey, QImage> cache(4 * 1024); // kilobytes
+    return cache;
+}
+
+void keepShownPicture(const ShownPictureKey &key, const QImage &image)
+{
+    if (!image.isNull())
+        shownPictures().insert(key, new QImage(image), std::max(1, int(image.sizeInBytes() / 1024)));
+}
+
+struct DecodedPicture
+{
+    ShownPictureKey key;
     QImage image;
-    if (isPictureFile(path))
-        image.load(path);
+};
+
+// Begun and collected on the GUI thread only.
+std::future<DecodedPicture> decodingAhead;
+QString pathDecodedAhead;
+} // namespace
+
+void GlobalObject::decodeLabelPictureAhead(const QString &path, const QSize &size)
+{
+    if (decodingAhead.valid() || path.isEmpty() || size.isEmpty())
+        return;
+    pathDecodedAhead = path;
+    decodingAhead = std::async(std::launch::async, [path, size] {
+        PictureFile file(path);
+        return DecodedPicture{{path, size, file.modified()}, file.read(size)};
+    });
+}
+
+// The first show of the path decoded ahead waits for it and keeps it (at
+// the size decoded, whichever the show asks for).
+static void collectDecodedAhead(const QString &path)
+{
+    if (!decodingAhead.valid() || path != pathDecodedAhead)
+        return;
+    const DecodedPicture decoded = decodingAhead.get();
+    keepShownPicture(decoded.key, decoded.image);
+}
+
+// The picture at path as a label of that size shows it, decoded at that size
+// once; a file that cannot be shown gives a null image and is tried again at
+// the next show (it may be there by then).
+static QImage shownPicture(const QString &path, const QSize &size)
+{
+    if (size.isEmpty() || path.isEmpty())
+        return QImage();
+    collectDecodedAhead(path);
+    PictureFile file(path);
+    if (!file.isOpen())
+        return QImage();
+    const ShownPictureKey key{path, size, file.modified()};
+    if (const QImage *known = shownPictures().object(key))
+        return *known;
+    const QImage image = file.read(size);
+    keepShownPicture(key, image);
     return image;
 }
 
 static void showPicture(QLabel *label, const QImage &image)
 {
-    QPixmap pixmap;
-    if (!image.isNull())
-        pixmap = QPixmap::fromImage(image.scaled(label->width(), label->height(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
     label->setScaledContents(true);
-    label->setPixmap(pixmap);
+    label->setPixmap(QPixmap::fromImage(image));
 }
 
 void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
 {
-    showPicture(label, readPicture(path));
+    showPicture(label, shownPicture(path, label->size()));
 }
 
 void GlobalObject::setLogoPicture(QLabel *label, const QString &path)
 {
-    QImage image = readPicture(path);
+    QImage image = shownPicture(path, label->size());
     if (image.isNull())
-        image = readPicture(QString::fromLatin1(defaultLogoPath));
+        image = shownPicture(QString::fromLatin1(defaultLogoPath), label->size());
     showPicture(label, image);
 }
 

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QSize;
 
 // Holder of the process-wide state and of the helpers every window shares.
 // Never instantiated.
@@ -35,20 +36,21 @@ public:
     static void setSimplifiedChinese();
     static void setTraditionalChinese();
     static void setTitleButtonIcon(QAbstractButton *button, const QString &state);
-    // An unusable path (see isPictureFile) shows no picture.
+    // The picture stretched to the label, decoded at the label's size; a
+    // path that is no picture, or one over the decoding bound (see
+    // PictureFile), shows none.
     static void setLabelPicture(QLabel *label, const QString &path);
     // The operator's logo, or the built-in one while that path shows no picture.
     static void setLogoPicture(QLabel *label, const QString &path);
+    // Begins decoding the picture for a label of that size on a worker
+    // thread, for the first of the two above that shows the path to collect.
+    // One at a time: a call while one is still uncollected does nothing.
+    static void decodeLabelPictureAhead(const QString &path, const QSize &size);
     static void loadSkin(const QString &path);
 
 private:
     GlobalObject() = delete;
 };
-
-// Whether the path names a regular file (or a compiled-in resource) small
-// enough to be a picture: a FIFO or a device would block the reader and a
-// file of gigabytes would fill memory.
-bool isPictureFile(const QString &path);
 
 // Wire vocabulary: command and option names to two hex digits.
 extern QHash<QString, QString> commandTable;

@@ -34,6 +34,11 @@ constexpr int maximumNameLength = 255;
 // A path no file system resolves beyond.
 constexpr int maximumPathLength = 4096;
 
+QString storedUserImage(const QSettings &settings)
+{
+    return boundedText(settings.value(QStringLiteral("Userimage")).toString(), maximumPathLength);
+}
+
 QStringList readArray(QSettings &settings, const char *name, const char *key)
 {
     QStringList values;
@@ -122,6 +127,14 @@ void TQ5500_Windows::writeSettings()
     writeArray(*settings, "SceneList", "Scene", itemTexts(ui->scene_cb));
 }
 
+// The saved logo's path as readSettings reads it, so that its picture can be
+// decoded while the tool windows are built.
+QString TQ5500_Windows::savedLogoPath()
+{
+    const auto settings = openConfigGroupForReading(QLatin1String(group));
+    return settings ? storedUserImage(*settings) : QString();
+}
+
 void TQ5500_Windows::readSettings()
 {
     auto settings = openConfigGroupForReading(QLatin1String(group));
@@ -147,7 +160,7 @@ void TQ5500_Windows::readSettings()
     const int matrixSec = number("MatrixSec");
     const int sceneSec = number("SceneSec");
     const QString savedUserName = boundedText(text("Username"), maximumNameLength);
-    const QString savedUserImage = boundedText(text("Userimage"), maximumPathLength);
+    const QString savedUserImage = storedUserImage(*settings);
     const QString matrixBeginIn = text("MatrixBeginIn");
     const QString matrixBeginOut = text("MatrixBeginOut");
     const QString matrixEndIn = text("MatrixEndIn");

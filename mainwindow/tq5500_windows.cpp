@@ -39,6 +39,8 @@ TQ5500_Windows::TQ5500_Windows(QWidget *parent) : QWidget(parent), ui(new Ui::TQ
 {
     qRegisterMetaType<MATRIXBROWSEDATA>("MATRIXBROWSEDATA");
     ui->setupUi(this);
+    // Decoded meanwhile on a worker thread; readSettings shows it.
+    GlobalObject::decodeLabelPictureAhead(savedLogoPath(), ui->show_image->size());
     initForm();
     initCommandRoutes();
     initConnections();

@@ -141,6 +141,7 @@ private:
 
     void initForm();
     void initMatrixInputNames();
+    static QString savedLogoPath();
     void readSettings();
     void writeSettings();
     void initCommandRoutes();

@@ -1,8 +1,8 @@
 #include "samplecontrol.h"
 
 #include "calibrationframes.h"
-#include "calibrationpicture.h"
 #include "communication.h"
+#include "picturefile.h"
 #include "sendsequence.h"
 #include "ui_samplecontrol.h"
 #include "windowpattern.h"
@@ -116,7 +116,7 @@ bool SampleControl::openImage()
         qDebug() << "Open Image failed!";
         return false;
     }
-    original = readCalibrationPicture(path);
+    original = PictureFile(path).read();
     // The copy is scaled afresh from the new picture.
     image = QImage();
     if (original.isNull()) {

@@ -1,12 +1,58 @@
 #include "appinit.h"
+#include "bigpicture.h"
 #include "globalobject.h"
 #include "sendsequence.h"
 
+#include <QDateTime>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QImageReader>
 #include <QtTest>
+
+namespace {
+
+// What a label shows, as an image to compare.
+QImage shown(const QLabel &label)
+{
+    return label.pixmap(Qt::ReturnByValue).toImage();
+}
+
+QImage builtInLogoAt(const QSize &size)
+{
+    QLabel label;
+    label.resize(size);
+    GlobalObject::setLogoPicture(&label, defaultLogoPath);
+    return shown(label);
+}
+
+// A picture of two halves, left and right, saved in the format given.
+bool writeHalves(const QString &path, const QSize &size, const QColor &left, const QColor &right, const char *format)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, size.width() / 2, size.height(), left);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
+    painter.end();
+    return picture.save(path, format);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Near enough to a JPEG's flat colour.
+bool looksLike(const QColor &seen, const QColor &expected)
+{
+    return qAbs(seen.red() - expected.red()) < 16 && qAbs(seen.green() - expected.green()) < 16
+        && qAbs(seen.blue() - expected.blue()) < 16;
+}
+
+} // namespace
 
 class TestGlobalObject : public QObject
 {
@@ -96,6 +142,129 @@ private slots:
         QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), QSize(40, 30));
         GlobalObject::setLabelPicture(&label, "/no/such/picture.png");
         QVERIFY(label.pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // A picture whose header gives more pixels than the calibration picture
+    // may have is not decoded: the logo falls back to the built-in one, as
+    // for a missing file, and a plain picture label stays empty.
+    void oversizedLogoFallsBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("just over the bound") << QSize(8001, 8000);
+        QTest::newRow("20000 x 20000") << QSize(20000, 20000);
+    }
+    void oversizedLogoFallsBack()
+    {
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.png");
+        QVERIFY(writeBytes(path, blackRgbPng(quint32(size.width()), quint32(size.height()))));
+        QCOMPARE(QImageReader(path).size(), size);
+        QLabel logo;
+        logo.resize(171, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
+        QLabel plain;
+        plain.resize(100, 140);
+        GlobalObject::setLabelPicture(&plain, path);
+        QVERIFY(plain.pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // A camera's photograph is decoded at the label's size: the label shows
+    // all of it stretched, and the process never holds the whole picture
+    // (6000 x 4000 is 96 MB decoded).
+    void largeLogoDecodedAtTheLabelsSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.jpg");
+        QVERIFY(writeHalves(path, QSize(6000, 4000), Qt::red, Qt::blue, "JPG"));
+        QVERIFY(restartPeakMemory());
+        const qint64 peakBefore = peakMegabytes();
+        QLabel logo;
+        logo.resize(171, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        const qint64 growth = peakMegabytes() - peakBefore;
+        const QImage image = shown(logo);
+        QCOMPARE(image.size(), QSize(171, 140));
+        QVERIFY(looksLike(image.pixelColor(20, 70), Qt::red));
+        QVERIFY(looksLike(image.pixelColor(150, 70), Qt::blue));
+        QVERIFY(logo.hasScaledContents());
+        QVERIFY2(growth < 40, qPrintable(QString("%1 MB more").arg(growth)));
+    }
+
+    // The same file shown again at a size it was shown at is not decoded
+    // again: a picture replaced under the same name and time stamp still
+    // shows as before there, while a new size, or the file written anew,
+    // reads what the file holds now.
+    void logoShownAgainIsNotDecodedAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.png");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1600000000);
+        const auto replaceWith = [&](const QColor &colour) {
+            QVERIFY(writeHalves(path, QSize(600, 400), colour, colour, "PNG"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        };
+        replaceWith(Qt::green);
+        QLabel mainLogo, joinLogo;
+        mainLogo.resize(171, 140);
+        joinLogo.resize(120, 140);
+        GlobalObject::setLogoPicture(&mainLogo, path);
+        GlobalObject::setLabelPicture(&joinLogo, path);
+
+        replaceWith(Qt::yellow);
+        GlobalObject::setLogoPicture(&mainLogo, path);
+        GlobalObject::setLabelPicture(&joinLogo, path);
+        QCOMPARE(shown(mainLogo).size(), QSize(171, 140));
+        QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::green));
+        QCOMPARE(shown(joinLogo).size(), QSize(120, 140));
+        QCOMPARE(shown(joinLogo).pixelColor(60, 70), QColor(Qt::green));
+        QLabel wider;
+        wider.resize(200, 140);
+        GlobalObject::setLabelPicture(&wider, path);
+        QCOMPARE(shown(wider).pixelColor(100, 70), QColor(Qt::yellow));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp.addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        GlobalObject::setLogoPicture(&mainLogo, path);
+        QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::yellow));
+    }
+
+    // A start decodes the saved logo on a worker thread while it builds its
+    // windows. The first show of that path waits for it, whatever its size,
+    // and the picture stays for the size it was decoded at.
+    void logoDecodedAheadIsShown()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ahead.png");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1600000000);
+        const auto replaceWith = [&](const QColor &colour) {
+            QVERIFY(writeHalves(path, QSize(600, 400), colour, colour, "PNG"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        };
+        replaceWith(Qt::cyan);
+        GlobalObject::decodeLabelPictureAhead(path, QSize(171, 139));
+        QLabel other;
+        other.resize(171, 139);
+        GlobalObject::setLabelPicture(&other, defaultLogoPath);
+        QCOMPARE(shown(other), builtInLogoAt(other.size()));
+        QLabel joinLogo;
+        joinLogo.resize(120, 140);
+        GlobalObject::setLabelPicture(&joinLogo, path);
+        QCOMPARE(shown(joinLogo).pixelColor(60, 70), QColor(Qt::cyan));
+
+        replaceWith(Qt::magenta);
+        QLabel logo;
+        logo.resize(171, 139);
+        GlobalObject::setLogoPicture(&logo, path);
+        QCOMPARE(shown(logo).size(), QSize(171, 139));
+        QCOMPARE(shown(logo).pixelColor(80, 70), QColor(Qt::cyan));
     }
 
     void compiledInResources()

@@ -1,3 +1,4 @@
+#include "bigpicture.h"
 #include "mainwindowfixture.h"
 #include "watchdog.h"
 #include "windowplacement.h"
@@ -324,6 +325,7 @@ private slots:
         QTest::newRow("FIFO") << "fifo" << true;
         QTest::newRow("directory") << "folder" << true;
         QTest::newRow("not a picture") << "notes.png" << true;
+        QTest::newRow("picture over the decoding bound") << "huge.png" << true;
         QTest::newRow("a picture") << "logo.png" << false;
     }
     void logoPathKeptAsStored()
@@ -337,6 +339,9 @@ private slots:
             QFile notes(f->dir.filePath("notes.png"));
             QVERIFY(notes.open(QIODevice::WriteOnly));
             notes.write("no picture");
+            QFile huge(f->dir.filePath("huge.png"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            huge.write(blackRgbPng(8001, 8000));
         }
         QImage own(40, 20, QImage::Format_RGB32);
         own.fill(Qt::magenta);
