@@ -31,7 +31,7 @@ private:
     }
     static QImage logoAsShown(const QLabel *label)
     {
-        return label->pixmap() ? label->pixmap()->toImage() : QImage();
+        return label->pixmap(Qt::ReturnByValue).toImage();
     }
     bool showsTheBuiltInLogo() const
     {
