@@ -1,3 +1,4 @@
+#include "consoleinstallation.h"
 #include "receivers.h"
 #include "userdatabase.h"
 
@@ -23,72 +24,31 @@ namespace {
 // A start that does not get this far within it has failed; the machine may be busy.
 constexpr int startTimeoutMs = 60000;
 
-const QStringList initialPasswords = {"2468", "13579", "864200", "97531"};
-
-// An installation of the console as the run command makes one: the executable
-// with its initial passwords beside it, and the working directory there too,
-// so database.db lies beside them. The executable finds its directory through
-// its own path, so it is a hard link (or a copy), never a symbolic link.
-class Installation
+// The tables and row counts in database.db, read through a connection of
+// the test's own (which also rolls back what a killed start left half done):
+// "userinfo 4 usertype 2", or "" for a file without tables.
+QString tablesAndRows(const Installation &installation)
 {
-public:
-    Installation()
+    QStringList found;
     {
-        const QString built = QStringLiteral(CONSOLE_EXECUTABLE);
-        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(executable()).constData()) != 0
-            && !QFile::copy(built, executable()))
-            return;
-        QFile passwords(dir.filePath(QStringLiteral("initial-passwords")));
-        if (!passwords.open(QIODevice::WriteOnly) || passwords.write(initialPasswords.join('\n').toLatin1() + '\n') <= 0)
-            return;
-        passwords.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        valid = true;
-    }
-    bool isValid() const { return valid; }
-    QString executable() const { return dir.filePath(QStringLiteral("tilemind")); }
-    QString database() const { return dir.filePath(QStringLiteral("database.db")); }
-    QString path() const { return dir.path(); }
-
-    // Opens the processor's TCP link at start, to the receiver's port.
-    void autoOpenOverTcp(quint16 port) const
-    {
-        QSettings ini(dir.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
-        ini.setValue("PortConfig/ConMethod", 1);
-        ini.setValue("PortConfig/Addr", "127.0.0.1");
-        ini.setValue("PortConfig/Port", QString::number(port));
-        ini.setValue("PortConfig/AutoOpen", 1);
-    }
-
-    // The tables and row counts in database.db, read through a connection of
-    // the test's own (which also rolls back what a killed start left half done):
-    // "userinfo 4 usertype 2", or "" for a file without tables.
-    QString tablesAndRows() const
-    {
-        QStringList found;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-reader"));
-            db.setDatabaseName(database());
-            if (!db.open())
-                found << QStringLiteral("<cannot open>");
-            QStringList tables = db.tables();
-            tables.sort();
-            for (const QString &table : qAsConst(tables)) {
-                QSqlQuery count(db);
-                count.exec(QStringLiteral("select count(*) from %1").arg(table));
-                count.next();
-                if (table != QStringLiteral("sqlite_sequence"))
-                    found << table << count.value(0).toString();
-            }
-            db.close();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-reader"));
+        db.setDatabaseName(installation.database());
+        if (!db.open())
+            found << QStringLiteral("<cannot open>");
+        QStringList tables = db.tables();
+        tables.sort();
+        for (const QString &table : qAsConst(tables)) {
+            QSqlQuery count(db);
+            count.exec(QStringLiteral("select count(*) from %1").arg(table));
+            count.next();
+            if (table != QStringLiteral("sqlite_sequence"))
+                found << table << count.value(0).toString();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("test-reader"));
-        return found.join(' ');
+        db.close();
     }
-
-private:
-    QTemporaryDir dir;
-    bool valid = false;
-};
+    QSqlDatabase::removeDatabase(QStringLiteral("test-reader"));
+    return found.join(' ');
+}
 
 // The console started in its installation, headless.
 QProcessEnvironment headless()
@@ -203,7 +163,7 @@ QStringList modesLoggedInTo(const Installation &installation)
     QStringList modes;
     UserDatabase database;
     if (database.open()) {
-        for (const QString &password : initialPasswords)
+        for (const QString &password : installedInitialPasswords())
             modes << database.accountByPassword(password).value(QStringLiteral("mode"), QStringLiteral("none"));
     }
     database.close();
@@ -237,11 +197,11 @@ private slots:
 
         QVERIFY(killFirstStart(installation, madeFile, delayMs));
         // All the accounts or none: the next start makes what is not there.
-        const QString left = installation.tablesAndRows();
+        const QString left = tablesAndRows(installation);
         QVERIFY2(left.isEmpty() || left == "userinfo 4 usertype 2", qPrintable(left));
 
         QVERIFY(normalStart(installation));
-        QCOMPARE(installation.tablesAndRows(), QString("userinfo 4 usertype 2"));
+        QCOMPARE(tablesAndRows(installation), QString("userinfo 4 usertype 2"));
         QCOMPARE(modesLoggedInTo(installation), (QStringList{"0", "1", "2", "3"}));
     }
 };
