@@ -39,6 +39,21 @@ bool writeHalves(const QString &path, const QSize &size, const QColor &left, con
     return picture.save(path, format);
 }
 
+// The time stamp the tests give a picture they replace under the same name.
+const QDateTime pictureStamp = QDateTime::fromSecsSinceEpoch(1600000000);
+
+bool stampPicture(const QString &path, const QDateTime &stamp)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime);
+}
+
+// A picture of one colour, written with the same time stamp each time.
+bool writeStampedPicture(const QString &path, const QColor &colour)
+{
+    return writeHalves(path, QSize(600, 400), colour, colour, "PNG") && stampPicture(path, pictureStamp);
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -200,13 +215,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("logo.png");
-        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1600000000);
-        const auto replaceWith = [&](const QColor &colour) {
-            QVERIFY(writeHalves(path, QSize(600, 400), colour, colour, "PNG"));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
-        };
+        const auto replaceWith = [&](const QColor &colour) { QVERIFY(writeStampedPicture(path, colour)); };
         replaceWith(Qt::green);
         QLabel mainLogo, joinLogo;
         mainLogo.resize(171, 140);
@@ -226,10 +235,7 @@ private slots:
         GlobalObject::setLabelPicture(&wider, path);
         QCOMPARE(shown(wider).pixelColor(100, 70), QColor(Qt::yellow));
 
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(stamp.addSecs(60), QFileDevice::FileModificationTime));
-        file.close();
+        QVERIFY(stampPicture(path, pictureStamp.addSecs(60)));
         GlobalObject::setLogoPicture(&mainLogo, path);
         QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::yellow));
     }
@@ -241,13 +247,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("ahead.png");
-        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1600000000);
-        const auto replaceWith = [&](const QColor &colour) {
-            QVERIFY(writeHalves(path, QSize(600, 400), colour, colour, "PNG"));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
-        };
+        const auto replaceWith = [&](const QColor &colour) { QVERIFY(writeStampedPicture(path, colour)); };
         replaceWith(Qt::cyan);
         GlobalObject::decodeLabelPictureAhead(path, QSize(171, 139));
         QLabel other;
