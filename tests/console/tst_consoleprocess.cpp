@@ -29,9 +29,7 @@ class Console
 public:
     Console(const Installation &installation, const QString &loggingRules = QString())
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        QProcessEnvironment environment = headlessEnvironment();
         // Without it Qt warns at every start, which shows that warnings still print.
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         if (!loggingRules.isEmpty())

@@ -50,15 +50,6 @@ QString tablesAndRows(const Installation &installation)
     return found.join(' ');
 }
 
-// The console started in its installation, headless.
-QProcessEnvironment headless()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-    return environment;
-}
-
 // An inotify descriptor watching a directory for files made in it.
 class Creations
 {
@@ -109,7 +100,7 @@ bool killFirstStart(const Installation &installation, const QByteArray &madeFile
         return false;
     QSocketNotifier notifier(creations.descriptor(), QSocketNotifier::Read);
     QProcess process;
-    process.setProcessEnvironment(headless());
+    process.setProcessEnvironment(headlessEnvironment());
     process.setWorkingDirectory(installation.path());
     QEventLoop loop;
     QTimer killer;
@@ -142,7 +133,7 @@ bool normalStart(const Installation &installation)
     TcpReceiver receiver;
     installation.autoOpenOverTcp(receiver.port());
     QProcess process;
-    process.setProcessEnvironment(headless());
+    process.setProcessEnvironment(headlessEnvironment());
     process.setWorkingDirectory(installation.path());
     process.start(installation.executable(), QStringList());
     const bool shown = process.waitForStarted(startTimeoutMs) && receiver.waitForPeer(startTimeoutMs);

@@ -2,6 +2,7 @@
 #define CONSOLEINSTALLATION_H
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -63,5 +64,15 @@ private:
     QTemporaryDir dir;
     bool valid = false;
 };
+
+// The console's environment in the tests: headless, with the default
+// logging rules.
+inline QProcessEnvironment headlessEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    return environment;
+}
 
 #endif // CONSOLEINSTALLATION_H

@@ -1,4 +1,5 @@
 #include "screenrotation.h"
+#include "warningcapture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -7,34 +8,6 @@
 using namespace ScreenRotation;
 
 namespace {
-// Collects the warnings of the rotation while it lives.
-class RotationLines
-{
-public:
-    RotationLines()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&RotationLines::handle);
-    }
-    ~RotationLines()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    QStringList lines;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (current && type == QtWarningMsg && message.startsWith("screen rotation:"))
-            current->lines << message;
-        else if (current && current->previous)
-            current->previous(type, context, message);
-    }
-    static RotationLines *current;
-    QtMessageHandler previous = nullptr;
-};
-RotationLines *RotationLines::current = nullptr;
 
 // An X server of the test's own: Xvfb picks a free display number and tells
 // it on its standard output once it accepts clients.
@@ -116,7 +89,7 @@ private slots:
     {
         const QByteArray display = qgetenv("DISPLAY");
         qunsetenv("DISPLAY");
-        RotationLines log;
+        WarningCapture log(QStringLiteral("screen rotation:"));
         CrtcState state;
         const bool queried = queryPrimaryCrtc(&state);
         const bool rotated = rotateScreen(90);
@@ -124,18 +97,18 @@ private slots:
             qputenv("DISPLAY", display);
         QVERIFY(!queried);
         QVERIFY(!rotated);
-        QCOMPARE(log.lines.size(), 2);
-        for (const QString &line : log.lines)
+        QCOMPARE(log.warnings.size(), 2);
+        for (const QString &line : log.warnings)
             QVERIFY2(line.startsWith("screen rotation: no X display is set"), qPrintable(line));
     }
 
     void aDisplayThatIsNotThere()
     {
-        RotationLines log;
+        WarningCapture log(QStringLiteral("screen rotation:"));
         // A display number no server uses: the connection fails at once.
         QVERIFY(!rotateScreen(90, ":65001"));
-        QCOMPARE(log.lines.size(), 1);
-        QVERIFY2(log.lines.first().contains("cannot connect to the X display \":65001\""), qPrintable(log.lines.first()));
+        QCOMPARE(log.warnings.size(), 1);
+        QVERIFY2(log.warnings.first().contains("cannot connect to the X display \":65001\""), qPrintable(log.warnings.first()));
     }
 
     // Xvfb offers the normal rotation only: the query works, 90 is refused
@@ -147,20 +120,20 @@ private slots:
             QSKIP("no Xvfb installed");
         QVERIFY2(!x.display.isEmpty(), "Xvfb did not report its display");
 
-        RotationLines log;
+        WarningCapture log(QStringLiteral("screen rotation:"));
         CrtcState before;
         QVERIFY(queryPrimaryCrtc(&before, x.display));
         QCOMPARE(before.extent, QSize(1280, 1024));
         QCOMPARE(before.screenSize, QSize(1280, 1024));
         QCOMPARE(int(before.rotation), int(Rotate0));
         QVERIFY(before.rotations & Rotate0);
-        QVERIFY(log.lines.isEmpty());
+        QVERIFY(log.warnings.isEmpty());
 
         if (before.rotations & Rotate90)
             QSKIP("this Xvfb offers 90 degrees");
         QVERIFY(!rotateScreen(90, x.display));
-        QCOMPARE(log.lines.size(), 1);
-        QVERIFY2(log.lines.first().contains("does not offer 90 degrees"), qPrintable(log.lines.first()));
+        QCOMPARE(log.warnings.size(), 1);
+        QVERIFY2(log.warnings.first().contains("does not offer 90 degrees"), qPrintable(log.warnings.first()));
         CrtcState after;
         QVERIFY(queryPrimaryCrtc(&after, x.display));
         QCOMPARE(after.extent, before.extent);
@@ -168,9 +141,9 @@ private slots:
         QCOMPARE(int(after.rotation), int(Rotate0));
 
         // The rotation it offers is applied without complaint.
-        log.lines.clear();
+        log.warnings.clear();
         QVERIFY(rotateScreen(0, x.display));
-        QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join('\n')));
+        QVERIFY2(log.warnings.isEmpty(), qPrintable(log.warnings.join('\n')));
         QVERIFY(queryPrimaryCrtc(&after, x.display));
         QCOMPARE(after.screenSize, QSize(1280, 1024));
     }
