@@ -3,8 +3,9 @@
 // closes it and ends, as an operator starts the program. The console starts
 // again over the files of its run before, in each skin and language, and once
 // over an empty directory. Reported: wall time and peak memory of each, and
-// their ratios to the bare program. All share the machine's current load, so
-// the ratio is the figure to read. Beside them, starts whose saved logo is a
+// their ratios to the bare program and to a start that only builds the same
+// forms (formsonly.h). All share the machine's current load, so the ratios
+// are the figures to read. Beside them, starts whose saved logo is a
 // camera-sized JPEG or a PNG whose header gives 20000 x 20000 pixels, each
 // against a start with the built-in logo in the same round. Run offscreen on
 // an idle machine (see the README); everything the console writes stays in
@@ -13,6 +14,7 @@
 #include "appinit.h"
 #include "beforewindows.h"
 #include "bigpicture.h"
+#include "formsonly.h"
 #include "globalobject.h"
 #include "showandclose.h"
 #include "tq5500_windows.h"
@@ -178,6 +180,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "console") == 0)
         return runConsole(argc, argv, QString::fromLocal8Bit(argv[3]));
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "forms") == 0)
+        return formsonly::run(argc, argv);
     if (argc >= 5 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "photo") == 0)
         return writePhoto(QString::fromLocal8Bit(argv[3]), std::atoi(argv[4])) ? 0 : 1;
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "huge") == 0)
@@ -230,11 +234,13 @@ int main(int argc, char *argv[])
                     {"black, English", 1, 2, {}},
                     {"blue, Chinese", 0, 0, {}},
                     {"black, Chinese", 1, 0, {}}};
-    Series bare, firstStart;
+    Series bare, forms, firstStart;
     for (int i = 0; i < rounds; ++i) {
         const Run b = spawn(barePath, {});
-        bool ok = b.ok;
+        const Run f = spawn(self, {"--child", "forms"});
+        bool ok = b.ok && f.ok;
         bare.add(b);
+        forms.add(f);
         for (Look &look : looks) {
             saveLook(installed.path(), look.skin, look.language);
             const Run c = console(installed.path());
@@ -262,22 +268,28 @@ int main(int argc, char *argv[])
 
     const double bareWall = medianOf(bare.wall);
     const double barePeak = medianOf(bare.peak);
+    const double formsWall = medianOf(forms.wall);
+    const double formsPeak = medianOf(forms.peak);
     const auto report = [&](const QString &what, const Series &series) {
         const double wall = medianOf(series.wall);
         const double peak = medianOf(series.peak);
-        out << QStringLiteral("%1 %2 ms  %3x   peak %4 MB  %5x\n")
+        out << QStringLiteral("%1 %2 ms  %3x %4x   peak %5 MB  %6x %7x\n")
                    .arg(what, -34)
                    .arg(wall, 8, 'f', 1)
                    .arg(wall / bareWall, 5, 'f', 2)
+                   .arg(wall / formsWall, 5, 'f', 2)
                    .arg(peak, 7, 'f', 1)
-                   .arg(peak / barePeak, 5, 'f', 2);
+                   .arg(peak / barePeak, 5, 'f', 2)
+                   .arg(peak / formsPeak, 5, 'f', 2);
     };
-    out << QStringLiteral("medians of %1 starts, each process started, shown, closed\n").arg(rounds);
+    out << QStringLiteral("medians of %1 starts, each process started, shown, closed;\n"
+                          "ratios to the bare program, then to the start with the forms only\n")
+               .arg(rounds);
     report(QStringLiteral("bare program (Qt Widgets only)"), bare);
+    report(QStringLiteral("the console's forms only"), forms);
     for (const Look &look : looks)
         report(QStringLiteral("console, repeated, %1").arg(QLatin1String(look.name)), look.series);
     report(QStringLiteral("console, first start"), firstStart);
-    out << "goals: repeated start <= 2x the bare window's wall time, peak memory <= 1.3x\n";
 
     const double builtInWall = medianOf(logos.first().series.wall);
     const double builtInPeak = medianOf(logos.first().series.peak);
