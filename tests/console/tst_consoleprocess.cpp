@@ -332,7 +332,7 @@ private slots:
     {
         QTest::addColumn<bool>("becomesAFolder");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("config.ini became a folder") << true << "Is a directory";
+        QTest::newRow("config.ini became a folder") << true << "a folder has taken its place";
         QTest::newRow("config.ini became read-only") << false << "the file is read-only";
     }
     void unsavedSettingsAreSaidOnSignal()
