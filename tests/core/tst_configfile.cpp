@@ -1,4 +1,5 @@
 #include "configfile.h"
+#include "filenodes.h"
 #include "globalobject.h"
 #include "unprivileged.h"
 #include "warningcapture.h"
@@ -8,10 +9,6 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 
 namespace {
 // The eleven groups one close may write, one settings object each.
@@ -37,52 +34,18 @@ const QByteArray damagedIni("[About\nUpCheck=\"\n=\n[[]]\x01\xff");
 // What may stand where config.ini should be, other than a regular file.
 enum class Node { Fifo, Device, Socket, LinkToItself };
 
-// Where the path, its links followed or not, leads: the same node before and
-// after means nothing replaced it.
-struct NodeIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t mode = 0;
-    bool operator==(const NodeIdentity &other) const
-    {
-        return device == other.device && inode == other.inode && mode == other.mode;
-    }
-};
-NodeIdentity identityOf(const QString &path, bool followLinks)
-{
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
-    if ((followLinks ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
-        return {};
-    return {status.st_dev, status.st_ino, status.st_mode};
-}
-
-// Makes a node of the kind at the path; false where the system refuses it
-// (a device node needs root, and some containers refuse it even then).
+// Makes a node of the kind at the path; false where the system refuses it.
 bool makeNode(Node kind, const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
     switch (kind) {
     case Node::Fifo:
-        return ::mkfifo(name.constData(), 0666) == 0;
+        return makeFifo(path);
     case Node::Device:
-        // A private node of the null device, as `ln -s /dev/null` points at.
-        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    case Node::Socket: {
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof address.sun_path)
-            return false;
-        qstrcpy(address.sun_path, name.constData());
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        if (socket >= 0)
-            ::close(socket);
-        return bound;
-    }
+        return makeNullDevice(path);
+    case Node::Socket:
+        return makeSocket(path);
     case Node::LinkToItself:
-        return ::symlink("config.ini", name.constData()) == 0;
+        return QFile::link(QStringLiteral("config.ini"), path);
     }
     return false;
 }
@@ -382,8 +345,8 @@ private slots:
             QSKIP("the system refuses to make this node here");
         if (throughALink)
             QVERIFY(QFile::link("node", folderIni()));
-        const NodeIdentity itself = identityOf(folderIni(), false);
-        const NodeIdentity target = identityOf(folderIni(), true);
+        const NodeIdentity itself = nodeIdentity(folderIni(), false);
+        const NodeIdentity target = nodeIdentity(folderIni(), true);
         const QStringList entries = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
         const Watchdog guard("reading and writing beside a node that is no file", 60);
@@ -392,8 +355,8 @@ private slots:
         QCOMPARE(readConfigValue("About", "Name"), QString());
         closeEveryGroup(1);
         writeConfigValue("About", "Name", "x");
-        QVERIFY(identityOf(folderIni(), false) == itself);
-        QVERIFY(identityOf(folderIni(), true) == target);
+        QVERIFY(nodeIdentity(folderIni(), false) == itself);
+        QVERIFY(nodeIdentity(folderIni(), true) == target);
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
         QCOMPARE(capture.warnings,
                  QStringList{QStringLiteral("Settings not saved: %1 cannot be written (%2)").arg(folderIni(), reason)});
