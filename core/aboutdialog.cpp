@@ -55,7 +55,8 @@ void AboutDialog::readSettings()
 
 void AboutDialog::writeSettings()
 {
-    openConfigGroupForWriting(QStringLiteral("About"))->setValue(QStringLiteral("UpCheck"), int(ui->upCheck->checkState()));
+    if (const auto settings = openConfigGroupForWriting(QStringLiteral("About")))
+        settings->setValue(QStringLiteral("UpCheck"), int(ui->upCheck->checkState()));
 }
 
 void AboutDialog::closeEvent(QCloseEvent *event)

@@ -12,8 +12,11 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <optional>
+
+#include <sys/stat.h>
 
 bool fileExists(const QString &path)
 {
@@ -39,9 +42,26 @@ std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group)
 }
 
 namespace {
-// Why the settings file cannot be written, found as QSettings writes it: it
-// opens the file itself for writing, then writes a new file beside it that
-// takes the file's name. Empty when both would work.
+// Why config.ini, its links followed, is no place for settings: empty for a
+// regular file and for a path with nothing there yet, which the first write
+// creates. Only the file's status is asked: opening a FIFO waits for a writer
+// for ever, and QSettings would put a file of its own in place of a device,
+// a FIFO or a socket (it writes a new file and renames it over the old one).
+QString whyNoSettingsFile(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT ? QString() : qt_error_string(errno);
+    if (S_ISREG(status.st_mode))
+        return QString();
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a folder has taken its place");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Why a regular settings file cannot be written, found as QSettings writes
+// it: it opens the file itself for writing, then writes a new file beside it
+// that takes the file's name. Empty when both would work.
 QString whyNotWritable(const QString &path)
 {
     const QFileInfo file(path);
@@ -59,39 +79,47 @@ QString whyNotWritable(const QString &path)
     return QString();
 }
 
+// Why a write that QSettings found failing failed; the file may have been
+// replaced since it was opened.
+QString whyNotSaved(const QString &path)
+{
+    const QString reason = whyNoSettingsFile(path);
+    return reason.isEmpty() ? whyNotWritable(path) : reason;
+}
+
 // The files warned about and why: a close writes every open window's group,
 // each through its own settings object, and one unwritable file is said
 // once, until a write to it succeeds again. GUI thread only, as all writing.
 QHash<QString, QString> warnedFiles;
 
+// An empty reason: the write failed and nothing more is known.
+void sayNotSaved(const QString &path, const QString &reason)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const auto said = warnedFiles.constFind(key);
+    if (said != warnedFiles.constEnd() && *said == reason)
+        return;
+    warnedFiles.insert(key, reason);
+    const QString file = QDir::toNativeSeparators(path);
+    if (reason.isEmpty())
+        qWarning().noquote() << QStringLiteral("Settings not saved: %1 cannot be written").arg(file);
+    else
+        qWarning().noquote() << QStringLiteral("Settings not saved: %1 cannot be written (%2)").arg(file, reason);
+}
+
 void warnIfNotWritten(QSettings &settings)
 {
     settings.sync();
     const QString path = settings.fileName();
-    QString reason;
-    switch (settings.status()) {
-    case QSettings::NoError:
-        break;
-    case QSettings::AccessError:
-        reason = whyNotWritable(path);
-        if (reason.isEmpty())
-            reason = QStringLiteral("it could not be written");
-        break;
-    case QSettings::FormatError:
-        // A damaged file is read as far as it goes and written anew; its
-        // changes are lost only when it cannot be written either.
-        reason = whyNotWritable(path);
-        break;
-    }
-    if (reason.isEmpty()) {
-        warnedFiles.remove(path);
-        return;
-    }
-    if (warnedFiles.value(path) == reason)
-        return;
-    warnedFiles.insert(path, reason);
-    qWarning().noquote() << QStringLiteral("Settings not saved: %1 cannot be written (%2)")
-                                .arg(QDir::toNativeSeparators(path), reason);
+    const QSettings::Status status = settings.status();
+    const QString reason = status == QSettings::NoError ? QString() : whyNotSaved(path);
+    // A damaged file is read as far as it goes and written anew; its changes
+    // are lost only when it cannot be written either.
+    const bool written = status == QSettings::NoError || (status == QSettings::FormatError && reason.isEmpty());
+    if (written)
+        warnedFiles.remove(QFileInfo(path).absoluteFilePath());
+    else
+        sayNotSaved(path, reason);
 }
 
 // Writes the file when released and says so when it could not.
@@ -101,12 +129,25 @@ public:
     using QSettings::QSettings;
     ~SettingsWriter() override { warnIfNotWritten(*this); }
 };
+
+// A writer for config.ini, or null, said once, when it is no place for settings.
+std::unique_ptr<SettingsWriter> openSettingsWriter()
+{
+    const QString path = configFilePath();
+    const QString reason = whyNoSettingsFile(path);
+    if (!reason.isEmpty()) {
+        sayNotSaved(path, reason);
+        return nullptr;
+    }
+    return std::make_unique<SettingsWriter>(path, QSettings::IniFormat);
+}
 } // namespace
 
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group)
 {
-    auto settings = std::make_unique<SettingsWriter>(configFilePath(), QSettings::IniFormat);
-    settings->beginGroup(group);
+    auto settings = openSettingsWriter();
+    if (settings)
+        settings->beginGroup(group);
     return settings;
 }
 
@@ -169,6 +210,8 @@ QString boundedText(const QString &text, int maximumLength)
 
 QString readConfigValue(const QString &group, const QString &key)
 {
+    if (!fileExists(configFilePath()))
+        return QString();
     QSettings settings(configFilePath(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     return settings.value(group + QLatin1Char('/') + key).toString();
@@ -176,7 +219,9 @@ QString readConfigValue(const QString &group, const QString &key)
 
 void writeConfigValue(const QString &group, const QString &key, const QString &value)
 {
-    SettingsWriter settings(configFilePath(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    settings.setValue(group + QLatin1Char('/') + key, value);
+    const auto settings = openSettingsWriter();
+    if (!settings)
+        return;
+    settings->setIniCodec("UTF-8");
+    settings->setValue(group + QLatin1Char('/') + key, value);
 }

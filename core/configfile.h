@@ -18,10 +18,16 @@ QString configFilePath();
 std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group);
 
 // The group of config.ini, opened for writing and already entered; the file is
-// created when absent and written when the object is released. A file that
-// cannot be written prints one warning naming it and why ("Settings not
-// saved: ... cannot be written (the file is read-only)"), once for that file
-// and reason until a write to it succeeds again; writeConfigValue too.
+// created when absent and written when the object is released. Null when
+// config.ini, its links followed, is neither a regular file nor absent (a
+// device, a FIFO, a socket, a folder, a link that leads nowhere in the end):
+// such a node is never opened, replaced or renamed over, and the caller
+// writes nothing. A file that cannot be written prints one warning naming it
+// and why ("Settings not saved: ... cannot be written (the file is
+// read-only)", "(its folder is read-only)", "(a folder has taken its
+// place)", "(it is not a regular file)", otherwise the system's text, and no
+// reason where none is known), once for that file and reason until a write
+// to it succeeds again; writeConfigValue too.
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group);
 
 // A whole number stored in config.ini, held to lowest..highest. It is read
@@ -42,6 +48,7 @@ int storedArraySize(const QSettings &settings, int capacity);
 QString boundedText(const QString &text, int maximumLength);
 
 // General accessors with UTF-8 text; the windows use the group functions above.
+// They read and write only a regular config.ini, as those do.
 QString readConfigValue(const QString &group, const QString &key);
 void writeConfigValue(const QString &group, const QString &key, const QString &value);
 

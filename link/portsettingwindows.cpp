@@ -272,6 +272,8 @@ void PortSettingWindows::writeSettings()
 {
     keepTypedPortNames();
     const std::unique_ptr<QSettings> settings = openConfigGroupForWriting(groupName);
+    if (!settings)
+        return;
     settings->setValue(QStringLiteral("ConMethod"), flag(!ui->seri_rbtn->isChecked()));
     settings->setValue(QStringLiteral("LPort"), ui->lcd_port_cb->currentIndex());
     settings->setValue(QStringLiteral("VPort"), ui->video_cb->currentIndex());

@@ -96,6 +96,8 @@ void tickFromValue(QCheckBox *box, int value)
 void TQ5500_Windows::writeSettings()
 {
     auto settings = openConfigGroupForWriting(QLatin1String(group));
+    if (!settings)
+        return;
     settings->setValue("Language", languageIndex);
     settings->setValue("Skin", skinIndex);
     settings->setValue("Row", ui->cent_tablewidget->rowCount());

@@ -119,6 +119,8 @@ void MatrixConfigurationWindows::readSettings()
 void MatrixConfigurationWindows::writeSettings()
 {
     const std::unique_ptr<QSettings> settings = openConfigGroupForWriting(groupName);
+    if (!settings)
+        return;
     for (const TextKey &entry : addressKeys(ui))
         settings->setValue(QLatin1String(entry.key), entry.field->text());
     settings->setValue(responseTimeKey, ui->rtime->value());

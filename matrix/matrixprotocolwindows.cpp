@@ -139,6 +139,8 @@ void MatrixProtocolWindows::readSettings()
 void MatrixProtocolWindows::writeSettings() const
 {
     const std::unique_ptr<QSettings> settings = openConfigGroupForWriting(groupName);
+    if (!settings)
+        return;
     // Removed records must not linger behind the new, shorter array.
     settings->remove(protocolArray);
     settings->beginWriteArray(protocolArray, protocolList.size());

@@ -82,6 +82,8 @@ void FontSetWindows::readSettings()
 void FontSetWindows::writeSettings()
 {
     const std::unique_ptr<QSettings> settings = openConfigGroupForWriting(groupName);
+    if (!settings)
+        return;
     settings->setValue(QStringLiteral("Text"), ui->fonttext_te->toPlainText());
     settings->setValue(QStringLiteral("TDelay"), ui->msvalue_sp->value());
     settings->setValue(QStringLiteral("Transparent"), ui->transparent_cb->isChecked() ? 1 : 0);

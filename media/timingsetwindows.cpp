@@ -76,6 +76,8 @@ void TimingSetWindows::readSettings()
 void TimingSetWindows::writeSettings()
 {
     const std::unique_ptr<QSettings> settings = openConfigGroupForWriting(groupName);
+    if (!settings)
+        return;
     settings->setValue(QStringLiteral("Model"), ui->model_cb->currentIndex());
     settings->setValue(QStringLiteral("StartHour"), ui->bhour_sb->value());
     settings->setValue(QStringLiteral("StartMin"), ui->bminute_sb->value());

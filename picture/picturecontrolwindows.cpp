@@ -205,6 +205,8 @@ void PictureControlWindows::readSettings()
 void PictureControlWindows::writeSettings()
 {
     const auto settings = openConfigGroupForWriting(QString::fromLatin1(settingsGroup));
+    if (!settings)
+        return;
     settings->setValue(QStringLiteral("Red"), ui->r_sb->value());
     settings->setValue(QStringLiteral("Green"), ui->g_sb->value());
     settings->setValue(QStringLiteral("Blue"), ui->b_sb->value());

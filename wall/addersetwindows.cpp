@@ -128,6 +128,8 @@ void AdderSetWindows::readSettings()
 void AdderSetWindows::writeSettings()
 {
     const auto settings = openConfigGroupForWriting(QLatin1String(settingsGroup));
+    if (!settings)
+        return;
     settings->setValue(QLatin1String(checkKey), int(ui->checkBox->checkState()));
 }
 

@@ -164,6 +164,8 @@ void AlienAdjustWindows::readSettings()
 void AlienAdjustWindows::writeSettings()
 {
     const auto settings = openConfigGroupForWriting(QLatin1String(settingsGroup));
+    if (!settings)
+        return;
     const QList<QLineEdit *> results = resultFields();
     for (int i = 0; i < results.size(); ++i)
         settings->setValue(QLatin1String(resultKeys[i]), results.at(i)->text());

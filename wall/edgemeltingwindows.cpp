@@ -91,6 +91,8 @@ void EdgeMeltingWindows::readSettings()
 void EdgeMeltingWindows::writeSettings()
 {
     const auto settings = openConfigGroupForWriting(QLatin1String(settingsGroup));
+    if (!settings)
+        return;
     settings->setValue(QLatin1String(horizontalKey), ui->hadjust_sb->value());
     settings->setValue(QLatin1String(verticalKey), ui->vadjust_sb->value());
 }

@@ -1,5 +1,7 @@
 #include "consoleinstallation.h"
+#include "filenodes.h"
 #include "receivers.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,17 +26,41 @@ namespace {
 // A start that does not show within this has failed; the machine may be busy.
 constexpr int startTimeoutMs = 60000;
 
+// A process that runs as the given user, when there is one; it ends at once
+// when it cannot become that user.
+class ProcessAsUser : public QProcess
+{
+public:
+    std::optional<UnprivilegedUser> user;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (user && !becomeUser(*user))
+            ::_exit(127);
+    }
+};
+
 // The console run in its installation, headless; its output is kept apart.
+// Run as an unprivileged user, the installation is given to that user first,
+// as an operator's own installation belongs to the operator.
 class Console
 {
 public:
-    Console(const Installation &installation, const QString &loggingRules = QString())
+    Console(const Installation &installation, const QString &loggingRules = QString(),
+            std::optional<UnprivilegedUser> user = std::nullopt)
     {
         QProcessEnvironment environment = headlessEnvironment();
         // Without it Qt warns at every start, which shows that warnings still print.
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         if (!loggingRules.isEmpty())
             environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        if (user) {
+            environment.insert(QStringLiteral("HOME"), installation.path());
+            if (!giveToUser(installation.path(), *user))
+                return;
+        }
+        process.user = user;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(installation.path());
         process.start(installation.executable(), QStringList());
@@ -78,7 +105,7 @@ public:
             .arg(process.exitStatus() == QProcess::NormalExit ? "exited" : "killed");
     }
 
-    QProcess process;
+    ProcessAsUser process;
 };
 
 // The link opened at start means the window has been built and shown.
@@ -133,7 +160,22 @@ public:
 private:
     int fd = -1;
 };
+
+// The warnings about unsaved settings a console printed.
+QStringList unsavedSettingsWarnings(Console &console)
+{
+    QStringList said;
+    for (const QByteArray &line : console.process.readAllStandardError().split('\n'))
+        if (line.startsWith("Settings not saved"))
+            said << QString::fromLocal8Bit(line);
+    return said;
+}
+
+// Where config.ini may lead, other than to a regular file.
+enum class NoFile { FifoInItsPlace, LinkToAFifo, LinkToADevice };
+
 } // namespace
+Q_DECLARE_METATYPE(NoFile)
 
 class TestConsoleProcess : public QObject
 {
@@ -327,12 +369,13 @@ private slots:
 
     // config.ini can no longer be written when the signal comes: the console
     // says so once, naming the file and why, and still ends with status 0.
-    // A folder in its place stops root too; permission bits do not.
+    // A folder in its place stops root too; permission bits do not, so as
+    // root the console runs as an unprivileged user for them.
     void unsavedSettingsAreSaidOnSignal_data()
     {
         QTest::addColumn<bool>("becomesAFolder");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("config.ini became a folder") << true << "Is a directory";
+        QTest::newRow("config.ini became a folder") << true << "a folder has taken its place";
         QTest::newRow("config.ini became read-only") << false << "the file is read-only";
     }
     void unsavedSettingsAreSaidOnSignal()
@@ -343,8 +386,9 @@ private slots:
         QVERIFY(installation.isValid());
         TcpReceiver receiver;
         installation.autoOpenOverTcp(receiver.port());
+        const std::optional<UnprivilegedUser> user = becomesAFolder ? std::nullopt : unprivilegedUserForRoot();
 
-        Console console(installation);
+        Console console(installation, QString(), user);
         QVERIFY(shownWithItsLink(console, receiver));
         if (becomesAFolder) {
             QVERIFY(QFile::remove(installation.iniPath()));
@@ -352,19 +396,64 @@ private slots:
         } else {
             QVERIFY(QFile::setPermissions(installation.iniPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
             QFile ini(installation.iniPath());
-            if (ini.open(QIODevice::ReadWrite))
-                QSKIP("permission bits do not stop this user's writes");
+            if (!user && ini.open(QIODevice::ReadWrite))
+                QSKIP("permission bits do not stop this user's writes, and there is no unprivileged user");
         }
         QVERIFY(console.signal(SIGTERM));
         QVERIFY(console.ended());
         QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
+        QCOMPARE(unsavedSettingsWarnings(console),
+                 QStringList{QStringLiteral("Settings not saved: %1 cannot be written (%2)")
+                                 .arg(installation.iniPath(), reason)});
+    }
 
-        QStringList said;
-        for (const QByteArray &line : console.process.readAllStandardError().split('\n'))
-            if (line.startsWith("Settings not saved"))
-                said << QString::fromLocal8Bit(line);
-        QCOMPARE(said, QStringList{QStringLiteral("Settings not saved: %1 cannot be written (%2)")
-                                       .arg(installation.iniPath(), reason)});
+    // config.ini leads to a FIFO or a device when the signal comes (as after
+    // `ln -s /dev/null config.ini`): the close neither waits on the FIFO nor
+    // puts a file in the node's place. It says once that the settings were
+    // not saved and ends with status 0. Until then config.ini was a link to
+    // a regular file, whose settings the start took.
+    void closeLeavesANodeThatIsNoFile_data()
+    {
+        QTest::addColumn<NoFile>("noFile");
+        QTest::newRow("a FIFO in its place") << NoFile::FifoInItsPlace;
+        QTest::newRow("a link to a FIFO") << NoFile::LinkToAFifo;
+        QTest::newRow("a link to a device") << NoFile::LinkToADevice;
+    }
+    void closeLeavesANodeThatIsNoFile()
+    {
+        QFETCH(NoFile, noFile);
+        Installation installation;
+        QVERIFY(installation.isValid());
+        const QString kept = installation.path() + "/kept.ini";
+        const QString node = installation.path() + "/node";
+        if (noFile == NoFile::LinkToADevice && !makeNullDevice(node))
+            QSKIP("the system refuses to make a device node here");
+        if (noFile == NoFile::LinkToAFifo)
+            QVERIFY(makeFifo(node));
+        TcpReceiver receiver;
+        installation.autoOpenOverTcp(receiver.port());
+        QVERIFY(QFile::rename(installation.iniPath(), kept));
+        QVERIFY(QFile::link("kept.ini", installation.iniPath()));
+
+        Console console(installation);
+        QVERIFY(shownWithItsLink(console, receiver));
+        QVERIFY(QFile::remove(installation.iniPath()));
+        if (noFile == NoFile::FifoInItsPlace)
+            QVERIFY(makeFifo(installation.iniPath()));
+        else
+            QVERIFY(QFile::link("node", installation.iniPath()));
+        const auto itself = nodeIdentity(installation.iniPath(), false);
+        const auto target = nodeIdentity(installation.iniPath(), true);
+
+        QVERIFY(console.signal(SIGTERM));
+        QVERIFY(console.ended());
+        QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
+        QVERIFY(nodeIdentity(installation.iniPath(), false) == itself);
+        QVERIFY(nodeIdentity(installation.iniPath(), true) == target);
+        QCOMPARE(unsavedSettingsWarnings(console),
+                 QStringList{QStringLiteral("Settings not saved: %1 cannot be written (it is not a regular file)")
+                                 .arg(installation.iniPath())});
+        QVERIFY(!QFile::exists(installation.iniPath() + ".lock"));
     }
 
     // The terminal shows warnings, and debug lines only when the developer asks for them.

@@ -1,10 +1,14 @@
 #include "configfile.h"
+#include "filenodes.h"
 #include "globalobject.h"
+#include "unprivileged.h"
 #include "warningcapture.h"
+#include "watchdog.h"
 
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+
 
 namespace {
 // The eleven groups one close may write, one settings object each.
@@ -13,7 +17,8 @@ const QStringList everyGroup = {"MainSetting",    "PortConfig", "MatrixConfig", 
                                 "PictureSetting", "TimingConfig", "FontSetting"};
 
 // Ways a config.ini cannot be written. The first two stop root as well; the
-// others rest on permission bits, which root passes.
+// others rest on permission bits, which root passes: as root they run as an
+// unprivileged user.
 enum class Unwritable {
     FolderNamedConfigIni,
     FolderIsARegularFile,
@@ -25,8 +30,28 @@ enum class Unwritable {
 
 // Lines QSettings cannot parse: it reads what it can and writes the file anew.
 const QByteArray damagedIni("[About\nUpCheck=\"\n=\n[[]]\x01\xff");
+
+// What may stand where config.ini should be, other than a regular file.
+enum class Node { Fifo, Device, Socket, LinkToItself };
+
+// Makes a node of the kind at the path; false where the system refuses it.
+bool makeNode(Node kind, const QString &path)
+{
+    switch (kind) {
+    case Node::Fifo:
+        return makeFifo(path);
+    case Node::Device:
+        return makeNullDevice(path);
+    case Node::Socket:
+        return makeSocket(path);
+    case Node::LinkToItself:
+        return QFile::link(QStringLiteral("config.ini"), path);
+    }
+    return false;
+}
 } // namespace
 Q_DECLARE_METATYPE(Unwritable)
+Q_DECLARE_METATYPE(Node)
 
 // The settings conventions, on real files in a temporary directory.
 class TestConfigFile : public QObject
@@ -108,6 +133,47 @@ private:
             return false;
         QTemporaryFile beside(folderIni());
         return beside.open();
+    }
+
+    // What a close writes: every group, each through its own settings object,
+    // where the file takes them at all.
+    static void closeEveryGroup(int value)
+    {
+        for (const QString &group : everyGroup)
+            if (const auto settings = openConfigGroupForWriting(group))
+                settings->setValue("Closed", value);
+    }
+    // As the unprivileged user nothing passes the permission bits: there a
+    // write that gets through fails the case rather than skipping it.
+    void checkUnwritableFileIsSaidOnce(Unwritable how, const QString &reason, bool bitsMustStop)
+    {
+        // What was said is kept per file: each row begins after a good write.
+        makeWritable(how);
+        appPath = folder();
+        openConfigGroupForWriting("About")->setValue("Closed", 0);
+        makeUnwritable(how);
+        if (stillWritable()) {
+            if (bitsMustStop)
+                QFAIL("permission bits do not stop the unprivileged user's writes");
+            QSKIP("permission bits do not stop this user's writes");
+        }
+        const QString warning =
+            QStringLiteral("Settings not saved: %1 cannot be written (%2)").arg(folderIni(), reason);
+
+        WarningCapture capture("Settings not saved");
+        closeEveryGroup(1);
+        QCOMPARE(capture.warnings, QStringList{warning});
+
+        makeWritable(how);
+        openConfigGroupForWriting("About")->setValue("Closed", 2);
+        QCOMPARE(capture.warnings.size(), 1);
+        QCOMPARE(openConfigGroupForReading("About")->value("Closed").toInt(), 2);
+
+        makeUnwritable(how);
+        writeConfigValue("About", "Name", "x");
+        if (const auto settings = openConfigGroupForWriting("About"))
+            settings->setValue("Closed", 3);
+        QCOMPARE(capture.warnings, (QStringList{warning, warning}));
     }
 
 private slots:
@@ -217,42 +283,118 @@ private slots:
     {
         QTest::addColumn<Unwritable>("how");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("config.ini is a folder") << Unwritable::FolderNamedConfigIni << "Is a directory";
-        QTest::newRow("its folder is a regular file") << Unwritable::FolderIsARegularFile << "Not a directory";
-        QTest::newRow("read-only file") << Unwritable::ReadOnlyFile << "the file is read-only";
-        QTest::newRow("damaged read-only file") << Unwritable::DamagedReadOnlyFile << "the file is read-only";
-        QTest::newRow("read-only folder, no file yet") << Unwritable::ReadOnlyFolder << "its folder is read-only";
+        QTest::addColumn<bool>("byPermissionBits");
+        QTest::newRow("config.ini is a folder") << Unwritable::FolderNamedConfigIni << "a folder has taken its place"
+                                                << false;
+        QTest::newRow("its folder is a regular file") << Unwritable::FolderIsARegularFile << "Not a directory"
+                                                      << false;
+        QTest::newRow("read-only file") << Unwritable::ReadOnlyFile << "the file is read-only" << true;
+        QTest::newRow("damaged read-only file") << Unwritable::DamagedReadOnlyFile << "the file is read-only"
+                                                << true;
+        QTest::newRow("read-only folder, no file yet") << Unwritable::ReadOnlyFolder << "its folder is read-only"
+                                                       << true;
         QTest::newRow("read-only folder with the file") << Unwritable::ReadOnlyFolderAndFile
-                                                        << "its folder is read-only";
+                                                        << "its folder is read-only" << true;
     }
     void unwritableFileIsSaidOnce()
     {
         QFETCH(Unwritable, how);
         QFETCH(QString, reason);
-        // What was said is kept per file: each row begins after a good write.
-        makeWritable(how);
+        QFETCH(bool, byPermissionBits);
+        if (byPermissionBits) {
+            if (const auto user = unprivilegedUserForRoot()) {
+                QVERIFY(giveToUser(dir.path(), *user));
+                QVERIFY2(passesAsUser(*user, [&] { checkUnwritableFileIsSaidOnce(how, reason, true); }),
+                         "the case failed as the unprivileged user");
+                return;
+            }
+        }
+        checkUnwritableFileIsSaidOnce(how, reason, false);
+    }
+
+    // A FIFO, a device, a socket or an unresolvable link where config.ini
+    // should be, itself or at the end of a link: reading keeps the defaults
+    // without opening it (a FIFO would block), and a close writes nothing,
+    // replaces nothing and says so once.
+    void nodeThatIsNoRegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<Node>("kind");
+        QTest::addColumn<bool>("throughALink");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("it is not a regular file");
+        QTest::newRow("a FIFO") << Node::Fifo << false << notRegular;
+        QTest::newRow("a device") << Node::Device << false << notRegular;
+        QTest::newRow("a socket") << Node::Socket << false << notRegular;
+        QTest::newRow("a link to a FIFO") << Node::Fifo << true << notRegular;
+        QTest::newRow("a link to a device") << Node::Device << true << notRegular;
+        QTest::newRow("a link to itself") << Node::LinkToItself << false
+                                          << QStringLiteral("Too many levels of symbolic links");
+    }
+    void nodeThatIsNoRegularFileIsLeftAlone()
+    {
+        QFETCH(Node, kind);
+        QFETCH(bool, throughALink);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(folder()));
         appPath = folder();
-        openConfigGroupForWriting("About")->setValue("Closed", 0);
-        makeUnwritable(how);
-        if (stillWritable())
-            QSKIP("permission bits do not stop this user's writes");
-        const QString warning =
-            QStringLiteral("Settings not saved: %1 cannot be written (%2)").arg(folderIni(), reason);
+        // What was said is kept per file: each row begins after a good write.
+        closeEveryGroup(0);
+        QVERIFY(QFile::remove(folderIni()));
+        const QString node = throughALink ? folder() + "/node" : folderIni();
+        if (!makeNode(kind, node))
+            QSKIP("the system refuses to make this node here");
+        if (throughALink)
+            QVERIFY(QFile::link("node", folderIni()));
+        const NodeIdentity itself = nodeIdentity(folderIni(), false);
+        const NodeIdentity target = nodeIdentity(folderIni(), true);
+        const QStringList entries = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        const Watchdog guard("reading and writing beside a node that is no file", 60);
+        WarningCapture capture("Settings not saved");
+        QVERIFY(!openConfigGroupForReading("MainSetting"));
+        QCOMPARE(readConfigValue("About", "Name"), QString());
+        closeEveryGroup(1);
+        writeConfigValue("About", "Name", "x");
+        QVERIFY(nodeIdentity(folderIni(), false) == itself);
+        QVERIFY(nodeIdentity(folderIni(), true) == target);
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+        QCOMPARE(capture.warnings,
+                 QStringList{QStringLiteral("Settings not saved: %1 cannot be written (%2)").arg(folderIni(), reason)});
+        // The writer has nothing to write to.
+        QVERIFY(!openConfigGroupForWriting("About"));
+        QCOMPARE(capture.warnings.size(), 1);
+    }
+
+    // Through a link the file it leads to is read and written, and the link
+    // stays; one that leads to no file yet gets it made.
+    void linkToARegularFileKeepsWorking_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to a file not made yet") << false;
+    }
+    void linkToARegularFileKeepsWorking()
+    {
+        QFETCH(bool, fileThere);
+        QVERIFY(QDir().mkpath(folder() + "/kept"));
+        appPath = folder();
+        const QString target = folder() + "/kept/settings.ini";
+        if (fileThere) {
+            QFile file(target);
+            QVERIFY(file.open(QFile::WriteOnly));
+            file.write("[About]\nUpCheck=2\n");
+        }
+        QVERIFY(QFile::link("kept/settings.ini", folderIni()));
 
         WarningCapture capture("Settings not saved");
-        for (const QString &group : everyGroup)
-            openConfigGroupForWriting(group)->setValue("Closed", 1);
-        QCOMPARE(capture.warnings, QStringList{warning});
-
-        makeWritable(how);
-        openConfigGroupForWriting("About")->setValue("Closed", 2);
-        QCOMPARE(capture.warnings.size(), 1);
-        QCOMPARE(openConfigGroupForReading("About")->value("Closed").toInt(), 2);
-
-        makeUnwritable(how);
-        writeConfigValue("About", "Name", "x");
-        openConfigGroupForWriting("About")->setValue("Closed", 3);
-        QCOMPARE(capture.warnings, (QStringList{warning, warning}));
+        if (fileThere)
+            QCOMPARE(openConfigGroupForReading("About")->value("UpCheck").toInt(), 2);
+        closeEveryGroup(1);
+        QVERIFY2(capture.warnings.isEmpty(), qPrintable(capture.warnings.join('\n')));
+        QCOMPARE(QFileInfo(folderIni()).symLinkTarget(), target);
+        QVERIFY(QFileInfo(target).isFile());
+        QCOMPARE(QSettings(target, QSettings::IniFormat).value("FontSetting/Closed").toInt(), 1);
+        QCOMPARE(openConfigGroupForReading("About")->value("Closed").toInt(), 1);
     }
 
     // Files that QSettings writes after all say nothing: a damaged one is read
@@ -270,8 +412,7 @@ private slots:
         if (!before.isEmpty())
             writeIni(before);
         WarningCapture capture("Settings not saved");
-        for (const QString &group : everyGroup)
-            openConfigGroupForWriting(group)->setValue("Closed", 1);
+        closeEveryGroup(1);
         QVERIFY2(capture.warnings.isEmpty(), qPrintable(capture.warnings.join('\n')));
         QCOMPARE(openConfigGroupForReading("FontSetting")->value("Closed").toInt(), 1);
     }

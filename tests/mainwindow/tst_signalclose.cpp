@@ -189,7 +189,7 @@ private slots:
         }
         QVERIFY(!window->isVisible());
         QVERIFY(!timingWindow()->isVisible());
-        const QString warning = QStringLiteral("Settings not saved: %1 cannot be written (Is a directory)");
+        const QString warning = QStringLiteral("Settings not saved: %1 cannot be written (a folder has taken its place)");
         QCOMPARE(capture.warnings, QStringList{warning.arg(f->iniPath())});
     }
 };
