@@ -1,32 +1,11 @@
 #include "boundedtextedit.h"
 
 #include "configfile.h"
+#include "markuptext.h"
 
 #include <QMimeData>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
-
-namespace {
-// The words of a copied page, enough of them to fill room characters. A long
-// page is read in growing pieces, each cut just before a tag, so that a few
-// thousand characters do not cost the parsing of a whole megabyte of markup.
-// Past the words kept, a margin absorbs what a cut can change at the tail of
-// a piece (a space collapsed, an entity cut short).
-QString plainTextOfPage(const QString &html, int room)
-{
-    constexpr int margin = 64;
-    int end = qMax(4096, 4 * room);
-    while (end < html.size()) {
-        const int tag = html.lastIndexOf(QLatin1Char('<'), end);
-        const QString plain = QTextDocumentFragment::fromHtml(html.left(tag > 0 ? tag : end)).toPlainText();
-        if (plain.size() > room + margin)
-            return plain;
-        end = end > html.size() / 2 ? html.size() : 2 * end;
-    }
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
-} // namespace
 
 BoundedTextEdit::BoundedTextEdit(QWidget *parent) : QTextEdit(parent)
 {
@@ -62,7 +41,9 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
         }
     } else if (source->hasHtml()) {
         // A page copied without its plain text: its words go in, its markup
-        // does not, and they are cut before they are laid out.
+        // does not, read in one pass and cut before they are laid out. The
+        // toolkit's own reading of a page lays it all out first, which takes
+        // minutes for deep markup.
         text = plainTextOfPage(source->html(), qMax(0, room));
     } else {
         QTextEdit::insertFromMimeData(source);
