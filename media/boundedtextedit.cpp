@@ -34,11 +34,10 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
     const int room = limit - (length() - (cursor.selectionEnd() - cursor.selectionStart()));
     QString text;
     if (source->hasText()) {
+        // A copied page's plain text, when it brings one, rather than its
+        // markup: the caption is plain text, and the toolkit would lay the
+        // whole page out, images and deep markup included.
         text = source->text();
-        if (text.size() <= room) {
-            QTextEdit::insertFromMimeData(source);
-            return;
-        }
     } else if (source->hasHtml()) {
         // A page copied without its plain text: its words go in, its markup
         // does not, read in one pass and cut before they are laid out. The
@@ -54,7 +53,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
-// Typing, input methods and rich pastes: what went in past the bound, just
+// Typing, input methods and pastes of other kinds: what went in past the bound, just
 // before the cursor, is taken out again.
 void BoundedTextEdit::cutExcess()
 {

@@ -370,42 +370,55 @@ private slots:
         QCOMPARE(box->textCursor().position(), after.size() - (before.size() - selectTo));
     }
 
-    // A paste or a drop that carries only markup goes in as its plain text,
-    // cut to the bound like a plain paste: no formatting of the copied page
-    // comes along, and deep markup or thousands of images go in as quickly
-    // as their words would.
-    void markupOnlyPasteGoesInAsItsPlainText_data()
+    // A paste or a drop of a copied page goes in as plain text, cut to the
+    // bound like a plain paste: its plain text when it carries one, else the
+    // words of its markup. No formatting of the page comes along, and deep
+    // markup or thousands of images go in as quickly as their words would.
+    void markupPasteGoesInAsPlainText_data()
     {
         QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("after");
         QString many;
         for (int i = 0; i < 5000; ++i)
             many += QStringLiteral("<b>ab</b><i>c</i>");
-        const QList<std::pair<const char *, std::pair<QString, QString>>> pages = {
-            {"a long page, cut", {many, QString("abc").repeated(3334).left(10000)}},
-            {"words after a long style sheet",
-             {"<html><head><style>p { color: red; }" + QString("b { margin: 1px; }").repeated(5000)
-                  + "</style></head><body><p>late &lt;news&gt;</p></body></html>",
-              "late <news>"}},
-            {"paragraphs and entities, whole",
-             {"<p><b>News</b> &amp; <span style=\"color:red\">weather</span></p><p>at 9</p>", "News & weather\nat 9"}},
-            {"100,000 nested blocks",
-             {QString("<div>").repeated(100000) + "deep <b>news</b>" + QString("</div>").repeated(100000), "deep news"}},
-            {"a megabyte of images",
-             {QString("<img src=\"picture.png\">").repeated(50000) + "after the pictures", "after the pictures"}},
-            {"breaks, numbered characters and a script",
-             {"<p>caf&eacute;<br>&#x4eca;&#26202;&#xFFFC;</p><script>show()</script><p>&bogus;</p>",
-              "café\n今晚\n&bogus;"}},
+        const QString deep = QString("<div>").repeated(100000) + "deep <b>news</b>" + QString("</div>").repeated(100000);
+        const QString images = QString("<img src=\"picture.png\">").repeated(50000) + "after the pictures";
+        struct Page
+        {
+            const char *name;
+            QString plain; // none when null
+            QString html;
+            QString after;
+        };
+        const QList<Page> pages = {
+            {"a long page, cut", {}, many, QString("abc").repeated(3334).left(10000)},
+            {"words after a long style sheet", {},
+             "<html><head><style>p { color: red; }" + QString("b { margin: 1px; }").repeated(5000)
+                 + "</style></head><body><p>late &lt;news&gt;</p></body></html>",
+             "late <news>"},
+            {"paragraphs and entities, whole", {},
+             "<p><b>News</b> &amp; <span style=\"color:red\">weather</span></p><p>at 9</p>", "News & weather\nat 9"},
+            {"100,000 nested blocks", {}, deep, "deep news"},
+            {"a megabyte of images", {}, images, "after the pictures"},
+            {"breaks, numbered characters and a script", {},
+             "<p>caf&eacute;<br>&#x4eca;&#26202;&#xFFFC;</p><script>show()</script><p>&bogus;</p>",
+             "café\n今晚\n&bogus;"},
+            {"formatting beside its plain text", "News at nine", "<b>News</b> at <i style=\"color:red\">nine</i>",
+             "News at nine"},
+            {"deep markup beside its plain text", "deep news", deep, "deep news"},
+            {"images beside their plain text", "after the pictures", images, "after the pictures"},
         };
         for (const bool drop : {false, true})
-            for (const auto &page : pages)
-                QTest::addRow("%s, %s", drop ? "dropped" : "pasted", page.first)
-                    << drop << page.second.first << page.second.second;
+            for (const Page &page : pages)
+                QTest::addRow("%s, %s", drop ? "dropped" : "pasted", page.name)
+                    << drop << page.plain << page.html << page.after;
     }
-    void markupOnlyPasteGoesInAsItsPlainText()
+    void markupPasteGoesInAsPlainText()
     {
         QFETCH(bool, drop);
+        QFETCH(QString, plain);
         QFETCH(QString, html);
         QFETCH(QString, after);
         FontSetWindows window;
@@ -415,7 +428,9 @@ private slots:
         box->setFocus();
         auto markup = std::make_unique<QMimeData>();
         markup->setHtml(html);
-        QVERIFY(!markup->hasText());
+        if (!plain.isNull())
+            markup->setText(plain);
+        QCOMPARE(markup->hasText(), !plain.isNull());
         if (drop) {
             // A drop is delivered only to where the drag entered.
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, markup.get(), Qt::LeftButton, Qt::NoModifier);
