@@ -377,9 +377,19 @@ private:
         return false;
     }
 
+    // Pages repeat the same element many times over, nested or in a row.
+    Kind kindOfElement(const char *name)
+    {
+        if (std::strcmp(name, lastName) != 0) {
+            std::strcpy(lastName, name);
+            lastKind = kindOf(name);
+        }
+        return lastKind;
+    }
+
     void startTag(const char *name)
     {
-        switch (kindOf(name)) {
+        switch (kindOfElement(name)) {
         case Kind::Preformatted:
             endLine();
             ++preformatted;
@@ -409,7 +419,7 @@ private:
 
     void endTag(const char *name)
     {
-        switch (kindOf(name)) {
+        switch (kindOfElement(name)) {
         case Kind::Preformatted:
             endLine();
             preformatted = std::max(0, preformatted - 1);
@@ -510,6 +520,8 @@ private:
     int breaksDue = 0;
     bool spaceDue = false;
     int preformatted = 0;
+    char lastName[maximumNameLength + 1] = "";
+    Kind lastKind = Kind::Inline;
 };
 } // namespace
 
