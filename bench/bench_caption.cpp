@@ -3,6 +3,8 @@
 // take a pasted one, as plain text and as markup only (what a copied web
 // page can carry), for a range of lengths and three kinds of text. The
 // stored texts go into a config.ini of its own temporary directory.
+// Then pages of 5 MB pasted as markup only: deep markup, image tags and an
+// ordinary page, each against a plain paste of the text it leaves.
 // Run offscreen on an idle machine; see the README.
 
 #include "appinit.h"
@@ -56,6 +58,38 @@ QString markupOf(const QString &text)
 double msSince(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
+}
+
+constexpr int pageSize = 5 * 1024 * 1024;
+
+// Markup repeated to 5 MB around the words.
+QString pageOf(const QString &before, const QString &words, const QString &after)
+{
+    const int count = qMax(1, (pageSize - words.size()) / qMax(1, before.size() + after.size()));
+    return before.repeated(count) + words + after.repeated(count);
+}
+
+// Paragraphs of a news page, with links, emphasis and entities, to 5 MB.
+QString ordinaryPage()
+{
+    const QString paragraph = QStringLiteral(
+        "<p class=\"story\">The <a href=\"https://example.org/news?id=1&amp;p=2\">evening news</a> at "
+        "<b>nine</b> &ndash; weather, <i>sport</i> &amp; the caf&eacute; report.<br>\n"
+        "<span style=\"color:#333\">今晚新闻字幕滚动</span></p>\n");
+    return QStringLiteral("<html><head><title>News</title><style>p { margin: 0 }</style></head><body>")
+           + paragraph.repeated(pageSize / paragraph.toUtf8().size()) + QStringLiteral("</body></html>");
+}
+
+// How long the box takes to take the clipboard's contents and show them.
+double pasteTime(QWidget *window, QTextEdit *box, QMimeData *contents)
+{
+    box->clear();
+    QApplication::clipboard()->setMimeData(contents);
+    QElapsedTimer t;
+    t.start();
+    box->paste();
+    window->grab();
+    return msSince(t);
 }
 } // namespace
 
@@ -136,5 +170,38 @@ int main(int argc, char *argv[])
         }
     }
     QFile::remove(dir.filePath("config.ini"));
+
+    out << "\npage (5 MB)    markup (KB)  kept  plain paste (ms)  markup paste (ms)\n";
+    const QString words = lineOf("words", 2000);
+    const QList<std::pair<QString, QString>> pages = {
+        {"nested blocks", pageOf("<div>", words, "</div>")},
+        {"image tags", pageOf("<img src=\"picture.png\">", words, QString())},
+        {"ordinary page", ordinaryPage()},
+    };
+    FontSetWindows window;
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    auto *box = window.findChild<QTextEdit *>("fonttext_te");
+    box->setFocus();
+    for (const auto &page : pages) {
+        QList<double> plainPastes;
+        QList<double> markupPastes;
+        QString kept;
+        for (int run = 0; run < 3; ++run) {
+            auto *markup = new QMimeData;
+            markup->setHtml(page.second);
+            markupPastes << pasteTime(&window, box, markup);
+            kept = box->toPlainText();
+            auto *plain = new QMimeData;
+            plain->setText(kept);
+            plainPastes << pasteTime(&window, box, plain);
+        }
+        out << qSetFieldWidth(13) << Qt::left << page.first << qSetFieldWidth(0) << "  " << Qt::right
+            << qSetFieldWidth(11) << page.second.toUtf8().size() / 1024 << qSetFieldWidth(0) << "  "
+            << qSetFieldWidth(4) << kept.size() << qSetFieldWidth(0) << "  " << qSetFieldWidth(16)
+            << QString::number(medianOf(plainPastes), 'f', 1) << qSetFieldWidth(0) << "  " << qSetFieldWidth(17)
+            << QString::number(medianOf(markupPastes), 'f', 1) << qSetFieldWidth(0) << "\n";
+        out.flush();
+    }
     return 0;
 }

@@ -1,32 +1,11 @@
 #include "boundedtextedit.h"
 
 #include "configfile.h"
+#include "markuptext.h"
 
 #include <QMimeData>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
-
-namespace {
-// The words of a copied page, enough of them to fill room characters. A long
-// page is read in growing pieces, each cut just before a tag, so that a few
-// thousand characters do not cost the parsing of a whole megabyte of markup.
-// Past the words kept, a margin absorbs what a cut can change at the tail of
-// a piece (a space collapsed, an entity cut short).
-QString plainTextOfPage(const QString &html, int room)
-{
-    constexpr int margin = 64;
-    int end = qMax(4096, 4 * room);
-    while (end < html.size()) {
-        const int tag = html.lastIndexOf(QLatin1Char('<'), end);
-        const QString plain = QTextDocumentFragment::fromHtml(html.left(tag > 0 ? tag : end)).toPlainText();
-        if (plain.size() > room + margin)
-            return plain;
-        end = end > html.size() / 2 ? html.size() : 2 * end;
-    }
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
-} // namespace
 
 BoundedTextEdit::BoundedTextEdit(QWidget *parent) : QTextEdit(parent)
 {
@@ -55,14 +34,15 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
     const int room = limit - (length() - (cursor.selectionEnd() - cursor.selectionStart()));
     QString text;
     if (source->hasText()) {
+        // A copied page's plain text, when it brings one, rather than its
+        // markup: the caption is plain text, and the toolkit would lay the
+        // whole page out, images and deep markup included.
         text = source->text();
-        if (text.size() <= room) {
-            QTextEdit::insertFromMimeData(source);
-            return;
-        }
     } else if (source->hasHtml()) {
         // A page copied without its plain text: its words go in, its markup
-        // does not, and they are cut before they are laid out.
+        // does not, read in one pass and cut before they are laid out. The
+        // toolkit's own reading of a page lays it all out first, which takes
+        // minutes for deep markup.
         text = plainTextOfPage(source->html(), qMax(0, room));
     } else {
         QTextEdit::insertFromMimeData(source);
@@ -73,7 +53,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
-// Typing, input methods and rich pastes: what went in past the bound, just
+// Typing, input methods and pastes of other kinds: what went in past the bound, just
 // before the cursor, is taken out again.
 void BoundedTextEdit::cutExcess()
 {

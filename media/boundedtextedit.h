@@ -6,8 +6,9 @@
 #include <limits>
 
 // A text box that holds at most maximumLength() characters: what is typed or
-// pasted past it is cut. A paste is cut before it goes in, since laying out
-// one long line costs the square of its length.
+// pasted past it is cut. A paste or a drop goes in as plain text, a copied
+// page as its words, and is cut before it goes in, since laying out one long
+// line costs the square of its length.
 class BoundedTextEdit : public QTextEdit
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMimeData>
@@ -21,6 +22,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 using Values = QVariantMap;
@@ -367,26 +370,55 @@ private slots:
         QCOMPARE(box->textCursor().position(), after.size() - (before.size() - selectTo));
     }
 
-    // A paste that carries only markup goes in as its plain text, cut to the
-    // bound like a plain paste: no formatting of the copied page comes along.
-    void markupOnlyPasteGoesInAsItsPlainText_data()
+    // A paste or a drop of a copied page goes in as plain text, cut to the
+    // bound like a plain paste: its plain text when it carries one, else the
+    // words of its markup. No formatting of the page comes along, and deep
+    // markup or thousands of images go in as quickly as their words would.
+    void markupPasteGoesInAsPlainText_data()
     {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("after");
         QString many;
         for (int i = 0; i < 5000; ++i)
             many += QStringLiteral("<b>ab</b><i>c</i>");
-        QTest::newRow("a long page, cut") << many << QString("abc").repeated(3334).left(10000);
-        QTest::newRow("words after a long style sheet")
-            << "<html><head><style>p { color: red; }" + QString("b { margin: 1px; }").repeated(5000)
-                   + "</style></head><body><p>late &lt;news&gt;</p></body></html>"
-            << "late <news>";
-        QTest::newRow("paragraphs and entities, whole")
-            << "<p><b>News</b> &amp; <span style=\"color:red\">weather</span></p><p>at 9</p>"
-            << "News & weather\nat 9";
+        const QString deep = QString("<div>").repeated(100000) + "deep <b>news</b>" + QString("</div>").repeated(100000);
+        const QString images = QString("<img src=\"picture.png\">").repeated(50000) + "after the pictures";
+        struct Page
+        {
+            const char *name;
+            QString plain; // none when null
+            QString html;
+            QString after;
+        };
+        const QList<Page> pages = {
+            {"a long page, cut", {}, many, QString("abc").repeated(3334).left(10000)},
+            {"words after a long style sheet", {},
+             "<html><head><style>p { color: red; }" + QString("b { margin: 1px; }").repeated(5000)
+                 + "</style></head><body><p>late &lt;news&gt;</p></body></html>",
+             "late <news>"},
+            {"paragraphs and entities, whole", {},
+             "<p><b>News</b> &amp; <span style=\"color:red\">weather</span></p><p>at 9</p>", "News & weather\nat 9"},
+            {"100,000 nested blocks", {}, deep, "deep news"},
+            {"a megabyte of images", {}, images, "after the pictures"},
+            {"breaks, numbered characters and a script", {},
+             "<p>caf&eacute;<br>&#x4eca;&#26202;&#xFFFC;</p><script>show()</script><p>&bogus;</p>",
+             "café\n今晚\n&bogus;"},
+            {"formatting beside its plain text", "News at nine", "<b>News</b> at <i style=\"color:red\">nine</i>",
+             "News at nine"},
+            {"deep markup beside its plain text", "deep news", deep, "deep news"},
+            {"images beside their plain text", "after the pictures", images, "after the pictures"},
+        };
+        for (const bool drop : {false, true})
+            for (const Page &page : pages)
+                QTest::addRow("%s, %s", drop ? "dropped" : "pasted", page.name)
+                    << drop << page.plain << page.html << page.after;
     }
-    void markupOnlyPasteGoesInAsItsPlainText()
+    void markupPasteGoesInAsPlainText()
     {
+        QFETCH(bool, drop);
+        QFETCH(QString, plain);
         QFETCH(QString, html);
         QFETCH(QString, after);
         FontSetWindows window;
@@ -394,11 +426,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *box = childOf<QTextEdit>(&window, "fonttext_te");
         box->setFocus();
-        auto *markup = new QMimeData;
+        auto markup = std::make_unique<QMimeData>();
         markup->setHtml(html);
-        QVERIFY(!markup->hasText());
-        QApplication::clipboard()->setMimeData(markup);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        if (!plain.isNull())
+            markup->setText(plain);
+        QCOMPARE(markup->hasText(), !plain.isNull());
+        if (drop) {
+            // A drop is delivered only to where the drag entered.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, markup.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, markup.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &event);
+            QVERIFY(event.isAccepted());
+        } else {
+            QApplication::clipboard()->setMimeData(markup.release());
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
         QVERIFY(box->toPlainText() == after);
         QCOMPARE(box->textCursor().position(), after.size());
         for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
