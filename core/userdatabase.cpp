@@ -432,7 +432,8 @@ bool UserDatabase::writeChanges(const Changes &changes)
         for (const Changes::NewPassword &row : *rows) {
             update.addBindValue(row.hash);
             update.addBindValue(row.accountId);
-            update.addBindValue(row.stored);
+            // An empty text, not NULL, which would match no row.
+            update.addBindValue(row.stored.isNull() ? QStringLiteral("") : row.stored);
             if (!update.exec())
                 return giveUp(update.lastError().text());
         }

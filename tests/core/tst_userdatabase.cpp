@@ -1,6 +1,7 @@
 #include "accountsfixture.h"
 #include "passwordhash.h"
 #include "userdatabase.h"
+#include "warningcapture.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -47,6 +48,20 @@ bool change(int account, const QString &oldPassword, const QString &newPassword)
 void initDatabase()
 {
     UserDatabase().init();
+}
+
+// A file of the current installation holding the four initial accounts, as a
+// first start leaves it; then closed, so the test can damage it.
+void writeInitialAccounts()
+{
+    initDatabase();
+    QSqlDatabase::database(QStringLiteral("my_sqlite"), false).close();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every message of the Qt debug stream while it lives.
@@ -475,6 +490,252 @@ private slots:
             for (const char *secret : {"PlainOld1", "Typed'Secret", "NewSecret7", "OtherSecret"})
                 QVERIFY2(!message.contains(secret), qPrintable(message));
         }
+    }
+
+    // Rows an older console, a hand or a damaged disk left: an empty or NULL
+    // password, a damaged hash, a mode that is no level. None is converted,
+    // none matches a password, and a level without a usable account gets one.
+    void damagedRowsAreNeitherConvertedNorMatched_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        // The level-1 row's stored password after the start: "initial" for the
+        // hash of its initial password, "kept" for the value as it was.
+        QTest::addColumn<QString>("storedAfter");
+        // The levels that the four initial passwords then reach, in order.
+        QTest::addColumn<QStringList>("levels");
+        QTest::addColumn<QString>("warning");
+        const QString hash = hashPassword("04567");
+        QString upperCased = hash;
+        upperCased[upperCased.size() - 1] = QLatin1Char('A');
+        if (upperCased == hash)
+            upperCased[upperCased.size() - 1] = QLatin1Char('B');
+        QString flipped = hash;
+        const int separator = flipped.indexOf('$', int(strlen("pbkdf2-sha256$")));
+        flipped[separator] = QChar(flipped.at(separator).unicode() ^ 1);
+        const QStringList all = {"0", "1", "2", "3"};
+        const QString givenInitial = "operator accounts that had an empty password now have their initial password: level 1";
+        const QString damaged = "operator accounts whose stored password cannot be read (a damaged hash, kept as it is, "
+                                "which matches nothing): level 1";
+        QTest::newRow("empty password") << "password" << QVariant("") << "initial" << all << givenInitial;
+        QTest::newRow("NULL password") << "password" << QVariant() << "initial" << all << givenInitial;
+        QTest::newRow("hash with an upper-case digit")
+            << "password" << QVariant(upperCased) << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
+        QTest::newRow("hash with a flipped byte")
+            << "password" << QVariant(flipped) << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
+        QTest::newRow("hash prefix only")
+            << "password" << QVariant("pbkdf2-sha256$") << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
+        // The level-1 account's mode damaged: a new level-1 account is added
+        // with the initial password, and the old row, lower in id, still
+        // logs in as it is.
+        QTest::newRow("mode NULL") << "mode" << QVariant() << "kept" << QStringList{"0", "", "2", "3"} << QString();
+        QTest::newRow("mode text") << "mode" << QVariant("x") << "kept" << QStringList{"0", "x", "2", "3"} << QString();
+        QTest::newRow("mode 7") << "mode" << QVariant(7) << "kept" << QStringList{"0", "7", "2", "3"} << QString();
+        QTest::newRow("mode -1") << "mode" << QVariant(-1) << "kept" << QStringList{"0", "-1", "2", "3"} << QString();
+    }
+    void damagedRowsAreNeitherConvertedNorMatched()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, storedAfter);
+        QFETCH(QStringList, levels);
+        QFETCH(QString, warning);
+        AccountsDirectory installation;
+        // A hand-made table: the file's own one refuses a NULL mode.
+        installation.query(QString(userInfoSchema).replace("mode integer not null", "mode integer"));
+        writeInitialAccounts();
+        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = 2").arg(column), {value});
+        const QString everyRow = "select u_id, t_id, mode, username, password from userinfo order by u_id";
+        const QList<QStringList> before = installation.query(everyRow);
+
+        WarningCapture warnings("operator accounts");
+        initDatabase();
+
+        const QList<QStringList> after = installation.query(everyRow);
+        QCOMPARE(after.mid(0, 1), before.mid(0, 1));
+        QCOMPARE(after.mid(2, 2), before.mid(2, 2));
+        QCOMPARE(after.at(1).mid(0, 4), before.at(1).mid(0, 4));
+        if (storedAfter == "kept") {
+            QCOMPARE(after.at(1).at(4), before.at(1).at(4));
+        } else {
+            QVERIFY2(hashForm.match(after.at(1).at(4)).hasMatch(), qPrintable(after.at(1).at(4)));
+            QCOMPARE(accountIdFor("04567"), 2);
+        }
+        // A damaged mode is no level: the level gets a new account of its own.
+        if (column == "mode") {
+            QCOMPARE(after.size(), 5);
+            QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", "1", "admin"}));
+            UserDatabase added;
+            QVERIFY(added.open());
+            QVERIFY(added.passwordExists(5, "04567"));
+            added.close();
+        } else {
+            QCOMPARE(after.size(), 4);
+        }
+        QStringList reached;
+        UserDatabase database;
+        QVERIFY(database.open());
+        for (const QString &password : AccountsDirectory::initialPasswords())
+            reached << database.accountByPassword(password).value("mode", "none");
+        QVERIFY(database.accountByPassword("").isEmpty());
+        QVERIFY(database.accountByPassword(before.at(1).at(4)).isEmpty() || column == "mode");
+        QVERIFY(!database.passwordExists(2, before.at(1).at(4)) || column == "mode");
+        database.close();
+        QCOMPARE(reached, levels);
+        QCOMPARE(warnings.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // A level whose only account has an empty password waits, like a missing
+    // one, for a start that can read the initial passwords.
+    void emptyPasswordWaitsForTheInitialPasswords()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("update userinfo set password = '' where mode = 3");
+        QFile::remove(installation.path("initial-passwords"));
+        {
+            WarningCapture warnings("operator accounts");
+            initDatabase();
+            QCOMPARE(installation.value("select password from userinfo where mode = 3"), QString(""));
+            QCOMPARE(warnings.warnings.size(), 1);
+            QVERIFY2(warnings.warnings.first().startsWith("operator accounts with an empty password, which matches "
+                                                          "nothing: level 3; they get their initial password"),
+                     qPrintable(warnings.warnings.first()));
+        }
+        installation.writeInitialPasswords("0123\n04567\n000890\n13579\n");
+        initDatabase();
+        QCOMPARE(accountIdFor("13579"), 4);
+    }
+
+    // A database.db that cannot be opened or read is left as it is, with one
+    // warning naming it and giving SQLite's reason; lookups then fail as
+    // such, not as a wrong password.
+    void unreadableFileIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a text file") << "text" << "cannot be read (file is not a database)";
+        QTest::newRow("truncated") << "truncated" << "cannot be read (database disk image is malformed)";
+        QTest::newRow("accounts page zeroed") << "zeroed" << "cannot be read (";
+        QTest::newRow("header damaged") << "header" << "cannot be read (file is not a database)";
+        QTest::newRow("a directory") << "directory" << "cannot be opened (unable to open database file)";
+        QTest::newRow("a link loop") << "loop" << "cannot be opened (unable to open database file)";
+    }
+    void unreadableFileIsLeftAsItIs()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        AccountsDirectory installation;
+        const QString file = installation.path("database.db");
+        writeInitialAccounts();
+        // Levels 2 and 3 missing and a plain password: a readable file would change.
+        installation.query("delete from userinfo where mode >= 2");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        QByteArray bytes = bytesOf(file);
+        QVERIFY(bytes.size() >= 4 * 4096);
+        if (damage == "text") {
+            bytes = "0123\n04567\n";
+        } else if (damage == "truncated") {
+            bytes.truncate(2 * 4096);
+        } else if (damage == "zeroed") {
+            // The last page holds the account rows.
+            bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, '\0'));
+        } else if (damage == "header") {
+            bytes[3] = char(bytes.at(3) ^ 0x20);
+        }
+        QVERIFY(QFile::remove(file));
+        if (damage == "directory") {
+            QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
+        } else if (damage == "loop") {
+            QVERIFY(QFile::link(file, installation.path("loop")));
+            QVERIFY(QFile::link(installation.path("loop"), file));
+        } else {
+            QFile rewritten(file);
+            QVERIFY(rewritten.open(QIODevice::WriteOnly));
+            rewritten.write(bytes);
+        }
+        const QStringList before = QDir(installation.path(".")).entryList(QDir::AllEntries | QDir::System);
+
+        {
+            WarningCapture warnings(QDir::current().absoluteFilePath("database.db"));
+            initDatabase();
+            QCOMPARE(warnings.warnings.size(), 1);
+            const QString expected = QDir::current().absoluteFilePath("database.db") + " " + reason;
+            QVERIFY2(warnings.warnings.first().startsWith(expected), qPrintable(warnings.warnings.first()));
+            QVERIFY2(warnings.warnings.first().endsWith("): no operator account is added or converted at this start"),
+                     qPrintable(warnings.warnings.first()));
+        }
+        QCOMPARE(QDir(installation.path(".")).entryList(QDir::AllEntries | QDir::System), before);
+        if (damage != "directory" && damage != "loop") {
+            QCOMPARE(bytesOf(file), bytes);
+            UserDatabase database;
+            QVERIFY(database.open());
+            bool readable = true;
+            QVERIFY(database.accountByPassword("0123", &readable).isEmpty());
+            QVERIFY(!readable);
+            database.close();
+            QCOMPARE(bytesOf(file), bytes);
+        }
+    }
+
+    // Another program holding the file locked: the start waits once, for a
+    // moment, says so and changes nothing; later lookups fail as such.
+    void lockedFileIsLeftAsItIs()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("delete from userinfo where mode = 3");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        const QList<QStringList> before = installation.query("select * from userinfo order by u_id");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-holder"));
+            holder.setDatabaseName(installation.path("database.db"));
+            QVERIFY(holder.open());
+            QVERIFY(QSqlQuery(holder).exec("begin exclusive"));
+            QVERIFY(QSqlQuery(holder).exec("select count(*) from userinfo"));
+
+            DebugCapture capture;
+            DebugCapture::messages().clear();
+            QElapsedTimer clock;
+            clock.start();
+            initDatabase();
+            // Only a guard against a freeze: each statement used to wait five
+            // seconds, thirty in all.
+            QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+            // One warning, and no other statement tried after the one that waited.
+            const QString expected = QDir::current().absoluteFilePath("database.db")
+                                     + " cannot be read (database is locked: another program is using it): "
+                                       "no operator account is added or converted at this start";
+            QCOMPARE(DebugCapture::messages(), QStringList{expected});
+
+            UserDatabase database;
+            QVERIFY(database.open());
+            bool readable = true;
+            QVERIFY(database.accountByPassword("04567", &readable).isEmpty());
+            QVERIFY(!readable);
+            database.close();
+            QSqlQuery(holder).exec("rollback");
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-holder"));
+        QCOMPARE(installation.query("select * from userinfo order by u_id"), before);
+        // Once free, the next start completes and converts as always.
+        initDatabase();
+        QCOMPARE(accountIdFor("0123"), 1);
+        QCOMPARE(accountIdFor("13579"), 5);
+        QVERIFY(hashForm.match(installation.storedPasswords().at(0)).hasMatch());
+    }
+
+    // A start that finds its tables asks the schema: no statement fails, so
+    // the debug output stays quiet.
+    void startOnACompleteFileWritesNoDebugLine()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        DebugCapture capture;
+        DebugCapture::messages().clear();
+        initDatabase();
+        QCOMPARE(DebugCapture::messages(), QStringList());
     }
 
     // A working directory where database.db cannot be a file: no table, no
