@@ -497,13 +497,14 @@ private slots:
     // none matches a password, and a level without a usable account gets one.
     void damagedRowsAreNeitherConvertedNorMatched_data()
     {
+        QTest::addColumn<int>("level");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("value");
-        // The level-1 row's stored password after the start: "initial" for the
-        // hash of its initial password, "kept" for the value as it was.
+        // The damaged row's stored password after the start: "initial" for a
+        // new hash of its initial password, "kept" for the value as it was.
         QTest::addColumn<QString>("storedAfter");
-        // The levels that the four initial passwords then reach, in order.
-        QTest::addColumn<QStringList>("levels");
+        // The modes that the four initial passwords then reach, in order.
+        QTest::addColumn<QStringList>("reached");
         QTest::addColumn<QString>("warning");
         const QString hash = hashPassword("04567");
         QString upperCased = hash;
@@ -514,74 +515,80 @@ private slots:
         const int separator = flipped.indexOf('$', int(strlen("pbkdf2-sha256$")));
         flipped[separator] = QChar(flipped.at(separator).unicode() ^ 1);
         const QStringList all = {"0", "1", "2", "3"};
+        const QStringList levelOneLost = {"0", "none", "2", "3"};
         const QString givenInitial = "operator accounts that had an empty password now have their initial password: level 1";
         const QString damaged = "operator accounts whose stored password cannot be read (a damaged hash, kept as it is, "
                                 "which matches nothing): level 1";
-        QTest::newRow("empty password") << "password" << QVariant("") << "initial" << all << givenInitial;
-        QTest::newRow("NULL password") << "password" << QVariant() << "initial" << all << givenInitial;
+        QTest::newRow("empty password") << 1 << "password" << QVariant("") << "initial" << all << givenInitial;
+        QTest::newRow("NULL password") << 1 << "password" << QVariant() << "initial" << all << givenInitial;
         QTest::newRow("hash with an upper-case digit")
-            << "password" << QVariant(upperCased) << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
+            << 1 << "password" << QVariant(upperCased) << "kept" << levelOneLost << damaged;
         QTest::newRow("hash with a flipped byte")
-            << "password" << QVariant(flipped) << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
+            << 1 << "password" << QVariant(flipped) << "kept" << levelOneLost << damaged;
         QTest::newRow("hash prefix only")
-            << "password" << QVariant("pbkdf2-sha256$") << "kept" << QStringList{"0", "none", "2", "3"} << damaged;
-        // The level-1 account's mode damaged: a new level-1 account is added
-        // with the initial password, and the old row, lower in id, still
-        // logs in as it is.
-        QTest::newRow("mode NULL") << "mode" << QVariant() << "kept" << QStringList{"0", "", "2", "3"} << QString();
-        QTest::newRow("mode text") << "mode" << QVariant("x") << "kept" << QStringList{"0", "x", "2", "3"} << QString();
-        QTest::newRow("mode 7") << "mode" << QVariant(7) << "kept" << QStringList{"0", "7", "2", "3"} << QString();
-        QTest::newRow("mode -1") << "mode" << QVariant(-1) << "kept" << QStringList{"0", "-1", "2", "3"} << QString();
+            << 1 << "password" << QVariant("pbkdf2-sha256$") << "kept" << levelOneLost << damaged;
+        // The level-0 account's mode damaged: level 0 gets a new account with
+        // its initial password, and the old row, lower in id, still logs in
+        // with its mode as it is.
+        QTest::newRow("mode NULL") << 0 << "mode" << QVariant() << "kept" << QStringList{"", "1", "2", "3"} << QString();
+        QTest::newRow("mode text") << 0 << "mode" << QVariant("x") << "kept" << QStringList{"x", "1", "2", "3"}
+                                   << QString();
+        QTest::newRow("mode 7") << 0 << "mode" << QVariant(7) << "kept" << QStringList{"7", "1", "2", "3"} << QString();
+        QTest::newRow("mode -1") << 0 << "mode" << QVariant(-1) << "kept" << QStringList{"-1", "1", "2", "3"}
+                                 << QString();
     }
     void damagedRowsAreNeitherConvertedNorMatched()
     {
+        QFETCH(int, level);
         QFETCH(QString, column);
         QFETCH(QVariant, value);
         QFETCH(QString, storedAfter);
-        QFETCH(QStringList, levels);
+        QFETCH(QStringList, reached);
         QFETCH(QString, warning);
         AccountsDirectory installation;
         // A hand-made table: the file's own one refuses a NULL mode.
         installation.query(QString(userInfoSchema).replace("mode integer not null", "mode integer"));
         writeInitialAccounts();
-        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = 2").arg(column), {value});
+        const int damagedId = level + 1;
+        const QString initial = AccountsDirectory::initialPasswords().at(level);
+        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = ?").arg(column), {value, damagedId});
         const QString everyRow = "select u_id, t_id, mode, username, password from userinfo order by u_id";
         const QList<QStringList> before = installation.query(everyRow);
 
         WarningCapture warnings("operator accounts");
         initDatabase();
 
-        const QList<QStringList> after = installation.query(everyRow);
-        QCOMPARE(after.mid(0, 1), before.mid(0, 1));
-        QCOMPARE(after.mid(2, 2), before.mid(2, 2));
-        QCOMPARE(after.at(1).mid(0, 4), before.at(1).mid(0, 4));
+        QList<QStringList> after = installation.query(everyRow);
+        const QString storedNow = after.at(level).at(4);
+        after[level][4] = before.at(level).at(4);
+        QCOMPARE(after.mid(0, 4), before);
+        UserDatabase database;
+        QVERIFY(database.open());
         if (storedAfter == "kept") {
-            QCOMPARE(after.at(1).at(4), before.at(1).at(4));
+            QCOMPARE(storedNow, before.at(level).at(4));
         } else {
-            QVERIFY2(hashForm.match(after.at(1).at(4)).hasMatch(), qPrintable(after.at(1).at(4)));
-            QCOMPARE(accountIdFor("04567"), 2);
+            QVERIFY2(hashForm.match(storedNow).hasMatch(), qPrintable(storedNow));
+            QVERIFY(database.passwordExists(damagedId, initial));
         }
         // A damaged mode is no level: the level gets a new account of its own.
         if (column == "mode") {
             QCOMPARE(after.size(), 5);
-            QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", "1", "admin"}));
-            UserDatabase added;
-            QVERIFY(added.open());
-            QVERIFY(added.passwordExists(5, "04567"));
-            added.close();
+            QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", QString::number(level), "admin"}));
+            QVERIFY(database.passwordExists(5, initial));
         } else {
             QCOMPARE(after.size(), 4);
         }
-        QStringList reached;
-        UserDatabase database;
-        QVERIFY(database.open());
+        QStringList modes;
         for (const QString &password : AccountsDirectory::initialPasswords())
-            reached << database.accountByPassword(password).value("mode", "none");
+            modes << database.accountByPassword(password).value("mode", "none");
+        QCOMPARE(modes, reached);
         QVERIFY(database.accountByPassword("").isEmpty());
-        QVERIFY(database.accountByPassword(before.at(1).at(4)).isEmpty() || column == "mode");
-        QVERIFY(!database.passwordExists(2, before.at(1).at(4)) || column == "mode");
+        if (column == "password") {
+            // Not even the damaged text itself, as a plain password would.
+            QVERIFY(database.accountByPassword(before.at(level).at(4)).isEmpty());
+            QVERIFY(!database.passwordExists(damagedId, before.at(level).at(4)));
+        }
         database.close();
-        QCOMPARE(reached, levels);
         QCOMPARE(warnings.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     }
 
