@@ -36,6 +36,35 @@ int accountIdFor(const QString &password)
     return account.isEmpty() ? -1 : account.value("u_id").toInt();
 }
 
+// The mode of the account a login with the password finds, "none" for none.
+QString modeFor(const QString &password)
+{
+    UserDatabase database;
+    if (!database.open())
+        return QStringLiteral("unopened");
+    const QString mode = database.accountByPassword(password).value(QStringLiteral("mode"), QStringLiteral("none"));
+    database.close();
+    return mode;
+}
+
+// Whether a lookup cannot read the accounts, as against finding none.
+bool lookupFails(const QString &password)
+{
+    UserDatabase database;
+    bool readable = true;
+    const bool found = database.open() && !database.accountByPassword(password, &readable).isEmpty();
+    database.close();
+    return !found && !readable;
+}
+
+bool passwordIs(int account, const QString &password)
+{
+    UserDatabase database;
+    const bool exists = database.open() && database.passwordExists(account, password);
+    database.close();
+    return exists;
+}
+
 bool change(int account, const QString &oldPassword, const QString &newPassword)
 {
     UserDatabase database;
@@ -559,36 +588,34 @@ private slots:
         initDatabase();
 
         QList<QStringList> after = installation.query(everyRow);
+        QVERIFY(after.size() >= 4);
         const QString storedNow = after.at(level).at(4);
         after[level][4] = before.at(level).at(4);
         QCOMPARE(after.mid(0, 4), before);
-        UserDatabase database;
-        QVERIFY(database.open());
         if (storedAfter == "kept") {
             QCOMPARE(storedNow, before.at(level).at(4));
         } else {
             QVERIFY2(hashForm.match(storedNow).hasMatch(), qPrintable(storedNow));
-            QVERIFY(database.passwordExists(damagedId, initial));
+            QVERIFY(passwordIs(damagedId, initial));
         }
         // A damaged mode is no level: the level gets a new account of its own.
         if (column == "mode") {
             QCOMPARE(after.size(), 5);
             QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", QString::number(level), "admin"}));
-            QVERIFY(database.passwordExists(5, initial));
+            QVERIFY(passwordIs(5, initial));
         } else {
             QCOMPARE(after.size(), 4);
         }
         QStringList modes;
         for (const QString &password : AccountsDirectory::initialPasswords())
-            modes << database.accountByPassword(password).value("mode", "none");
+            modes << modeFor(password);
         QCOMPARE(modes, reached);
-        QVERIFY(database.accountByPassword("").isEmpty());
+        QCOMPARE(modeFor(""), QString("none"));
         if (column == "password") {
             // Not even the damaged text itself, as a plain password would.
-            QVERIFY(database.accountByPassword(before.at(level).at(4)).isEmpty());
-            QVERIFY(!database.passwordExists(damagedId, before.at(level).at(4)));
+            QCOMPARE(modeFor(before.at(level).at(4)), QString("none"));
+            QVERIFY(!passwordIs(damagedId, before.at(level).at(4)));
         }
-        database.close();
         QCOMPARE(warnings.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
     }
 
@@ -675,12 +702,7 @@ private slots:
         QCOMPARE(QDir(installation.path(".")).entryList(QDir::AllEntries | QDir::System), before);
         if (damage != "directory" && damage != "loop") {
             QCOMPARE(bytesOf(file), bytes);
-            UserDatabase database;
-            QVERIFY(database.open());
-            bool readable = true;
-            QVERIFY(database.accountByPassword("0123", &readable).isEmpty());
-            QVERIFY(!readable);
-            database.close();
+            QVERIFY(lookupFails("0123"));
             QCOMPARE(bytesOf(file), bytes);
         }
     }
@@ -715,12 +737,7 @@ private slots:
                                        "no operator account is added or converted at this start";
             QCOMPARE(DebugCapture::messages(), QStringList{expected});
 
-            UserDatabase database;
-            QVERIFY(database.open());
-            bool readable = true;
-            QVERIFY(database.accountByPassword("04567", &readable).isEmpty());
-            QVERIFY(!readable);
-            database.close();
+            QVERIFY(lookupFails("04567"));
             QSqlQuery(holder).exec("rollback");
             holder.close();
         }
