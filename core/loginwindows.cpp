@@ -39,9 +39,18 @@ void LoginWindows::showWindow()
 void LoginWindows::login()
 {
     const QString typed = ui->password_ld->text();
+    // No account has an empty password, so nothing is looked up for one.
+    if (typed.isEmpty()) {
+        showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
+        return;
+    }
     if (database.ensureOpen()) {
-        const QHash<QString, QString> account = database.accountByPassword(typed);
-        if (account.isEmpty()) {
+        bool readable = true;
+        const QHash<QString, QString> account = database.accountByPassword(typed, &readable);
+        if (!readable) {
+            // Not the operator's mistake: a damaged or locked database.db.
+            showPrompt(tr("Prompt"), tr("The account file cannot be read!"));
+        } else if (account.isEmpty()) {
             showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
         } else {
             const int mode = account.value(QStringLiteral("mode")).toInt();

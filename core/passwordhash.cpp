@@ -100,6 +100,11 @@ bool isPasswordHash(const QString &stored)
     return parseStoredHash(stored, nullptr);
 }
 
+bool looksLikePasswordHash(const QString &stored)
+{
+    return stored.startsWith(scheme + QLatin1Char('$'));
+}
+
 bool passwordMatches(const QString &stored, const QString &typed)
 {
     StoredHash parsed;

@@ -18,9 +18,12 @@ constexpr int passwordHashIterations = 30000;
 // A new hash of the password with a fresh random salt.
 QString hashPassword(const QString &password);
 
-// Whether the text is a stored hash in the form above (anything else in the
-// password column is a plain password from an older database).
+// Whether the text is a stored hash in the form above.
 bool isPasswordHash(const QString &stored);
+
+// Whether the text begins as every stored hash does: such a text is a hash,
+// perhaps a damaged one, and never a plain password from an older database.
+bool looksLikePasswordHash(const QString &stored);
 
 // Whether the typed text is the password behind the stored hash. The hashes
 // are compared in constant time; a text that is not a hash matches nothing.

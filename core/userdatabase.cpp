@@ -4,6 +4,7 @@
 #include "passwordhash.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,6 +39,10 @@ const QString administratorTypeName = QStringLiteral("管理员");
 constexpr int initialAccountCount = 4;
 constexpr int userLevelMode = 2;
 
+// The whole start waits at most this long for a locked file: init gives up
+// at its first failing statement.
+constexpr int busyTimeoutMs = 1000;
+
 // The file holds the hashes of short numeric passwords: only its owner may
 // read it. A missing file is created empty with that mode before SQLite sees
 // it (SQLite takes an empty file as an empty database, and gives its journal
@@ -61,17 +66,48 @@ void restrictDatabaseFile()
 #endif
 }
 
-// A stored hash, or a plain password that a failed conversion left in an
-// older database (storage that cannot be written): such a row still logs in,
-// and init converts it on a later start. An empty or NULL row matches nothing.
-bool storedPasswordMatches(const QVariant &stored, const QString &typed)
+// What a row's password column holds.
+enum class StoredPassword { Empty, Hash, DamagedHash, Plain };
+
+StoredPassword kindOf(const QVariant &stored)
 {
     const QString text = stored.toString();
-    if (isPasswordHash(text))
-        return passwordMatches(text, typed);
-    if (stored.isNull() || text.isEmpty() || typed.isEmpty())
+    if (stored.isNull() || text.isEmpty())
+        return StoredPassword::Empty;
+    if (looksLikePasswordHash(text))
+        return isPasswordHash(text) ? StoredPassword::Hash : StoredPassword::DamagedHash;
+    return StoredPassword::Plain;
+}
+
+// A stored hash, or a plain password that a failed conversion left in an
+// older database (storage that cannot be written): such a row still logs in,
+// and init converts it on a later start. An empty or NULL row, a damaged hash
+// and an empty typed text match nothing.
+bool storedPasswordMatches(const QVariant &stored, const QString &typed)
+{
+    if (typed.isEmpty())
         return false;
-    return equalInConstantTime(text.toUtf8(), typed.toUtf8());
+    switch (kindOf(stored)) {
+    case StoredPassword::Empty:
+        return false;
+    case StoredPassword::Hash:
+    case StoredPassword::DamagedHash:
+        return passwordMatches(stored.toString(), typed);
+    case StoredPassword::Plain:
+        break;
+    }
+    return equalInConstantTime(stored.toString().toUtf8(), typed.toUtf8());
+}
+
+// SQLite's own words for a failed statement, and a plain word for a file that
+// another program holds locked.
+QString reasonOf(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (code == QLatin1String("5") || code == QLatin1String("6"))
+        return text + QStringLiteral(": another program is using it");
+    return text;
 }
 
 } // namespace
@@ -85,6 +121,9 @@ bool UserDatabase::open()
     else {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(QString::fromLatin1(databaseFileName));
+        // A file that another program holds locked fails each statement after
+        // this wait instead of SQLite's five seconds, all on the GUI thread.
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     }
     return ensureOpen();
 }
@@ -114,37 +153,227 @@ bool UserDatabase::createTable(const QString &statement)
     return false;
 }
 
+// What init changes in the file, worked out before anything is written.
+struct UserDatabase::Changes
+{
+    // An account's new password: the row, what it holds now, the hash it gets.
+    struct NewPassword
+    {
+        int accountId;
+        QString stored;
+        QString hash;
+    };
+
+    bool makeTypeTable = false;
+    QStringList newTypes;
+    bool makeAccountTable = false;
+    // The levels of the accounts added, with their hashes.
+    QList<QPair<int, QString>> newAccounts;
+    QList<NewPassword> initialForEmpty;
+    QList<NewPassword> converted;
+
+    bool isEmpty() const
+    {
+        return !makeTypeTable && newTypes.isEmpty() && !makeAccountTable && newAccounts.isEmpty()
+               && initialForEmpty.isEmpty() && converted.isEmpty();
+    }
+};
+
+namespace {
+
+// An account row as init reads it; level -1 for a mode that is NULL or not
+// one of the four levels.
+struct StoredAccount
+{
+    int id = 0;
+    int level = -1;
+    QVariant password;
+};
+
+struct StoredAccounts
+{
+    bool typeTable = false;
+    bool accountTable = false;
+    QStringList types;
+    QList<StoredAccount> accounts;
+};
+
+// Everything init judges, read before anything is decided; the error of the
+// first statement that fails, an invalid one when all could be read. After a
+// failure no other statement runs: each could wait for a lock again.
+QSqlError readStoredAccounts(QSqlDatabase &database, StoredAccounts *out)
+{
+    QSqlQuery query(database);
+    // Reads every page, so a damaged file shows here, before anything is
+    // written into it.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return query.lastError();
+    if (query.next() && query.value(0).toString() != QLatin1String("ok"))
+        return QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError);
+    query.finish();
+    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+        return query.lastError();
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        out->typeTable = out->typeTable || table == QLatin1String("usertype");
+        out->accountTable = out->accountTable || table == QLatin1String("userinfo");
+    }
+    if (out->typeTable) {
+        if (!query.exec(QStringLiteral("select type from usertype")))
+            return query.lastError();
+        while (query.next())
+            out->types << query.value(0).toString();
+    }
+    if (out->accountTable) {
+        if (!query.exec(QStringLiteral("select u_id, case when mode in (0, 1, 2, 3) then mode end, password "
+                                       "from userinfo order by u_id")))
+            return query.lastError();
+        while (query.next())
+            out->accounts.append({query.value(0).toInt(), query.value(1).isNull() ? -1 : query.value(1).toInt(),
+                                  query.value(2)});
+    }
+    return QSqlError();
+}
+
+// What the accounts read lack or hold in a form a login cannot use.
+struct AccountsWanting
+{
+    QStringList missingTypes;
+    QList<int> missingLevels;
+    // For a level whose every account has an empty password, the first of them.
+    QList<StoredAccount> withoutPassword;
+    QList<StoredAccount> damagedHashes;
+    QList<StoredAccount> plain;
+};
+
+AccountsWanting judge(const StoredAccounts &stored)
+{
+    AccountsWanting wanting;
+    for (const QString &type : {userTypeName, administratorTypeName}) {
+        if (!stored.types.contains(type))
+            wanting.missingTypes << type;
+    }
+    for (int level = 0; level < initialAccountCount; ++level) {
+        QList<StoredAccount> ofLevel;
+        bool usable = false;
+        for (const StoredAccount &account : stored.accounts) {
+            if (account.level == level) {
+                ofLevel << account;
+                usable = usable || kindOf(account.password) != StoredPassword::Empty;
+            }
+        }
+        if (ofLevel.isEmpty())
+            wanting.missingLevels << level;
+        else if (!usable)
+            wanting.withoutPassword << ofLevel.first();
+    }
+    for (const StoredAccount &account : stored.accounts) {
+        const StoredPassword kind = kindOf(account.password);
+        if (kind == StoredPassword::DamagedHash)
+            wanting.damagedHashes << account;
+        else if (kind == StoredPassword::Plain)
+            wanting.plain << account;
+    }
+    return wanting;
+}
+
+QString accountName(const StoredAccount &account)
+{
+    return account.level < 0 ? QStringLiteral("account %1 without a level").arg(account.id)
+                             : QStringLiteral("level %1").arg(account.level);
+}
+
+QString accountNames(const QList<StoredAccount> &accounts)
+{
+    QStringList names;
+    for (const StoredAccount &account : accounts)
+        names << accountName(account);
+    return names.join(QStringLiteral(", "));
+}
+
+// The file itself is unusable, so nobody may be able to log in: this goes to
+// the terminal, with SQLite's reason.
+void warnOfUnreadableFile(const QString &what, const QSqlError &error)
+{
+    qWarning().noquote() << QStringLiteral("%1 %2 (%3): no operator account is added or converted at this start")
+                                .arg(QDir::current().absoluteFilePath(QString::fromLatin1(databaseFileName)), what,
+                                     reasonOf(error));
+}
+
+} // namespace
+
 void UserDatabase::init()
 {
-    if (!open())
+    if (!open()) {
+        warnOfUnreadableFile(QStringLiteral("cannot be opened"), database.lastError());
         return;
+    }
     QSqlQuery(database).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    const QStringList missingTypes = missingTypeNames();
-    const QList<int> missingModes = missingAccountModes();
+    StoredAccounts stored;
+    const QSqlError failure = readStoredAccounts(database, &stored);
+    if (failure.isValid()) {
+        // Neither written nor repaired: a locked file stays with the program
+        // that holds it, a damaged one with whoever can mend it.
+        warnOfUnreadableFile(QStringLiteral("cannot be read"), failure);
+        close();
+        return;
+    }
+    const AccountsWanting wanting = judge(stored);
     // The file is read only when something is missing, as on the first start.
     const QStringList passwords =
-        missingTypes.isEmpty() && missingModes.isEmpty() ? QStringList() : readInitialPasswords();
+        wanting.missingTypes.isEmpty() && wanting.missingLevels.isEmpty() && wanting.withoutPassword.isEmpty()
+            ? QStringList()
+            : readInitialPasswords();
+
     // Deriving is slow, so it is done before the transaction, which then holds
-    // the file's write lock only for the writes.
-    QHash<int, QString> hashes;
+    // the file's write lock only for the writes. Without the initial passwords
+    // only a missing type table is made (with its two types), so the accounts
+    // follow at a start that has them.
+    Changes changes;
+    changes.makeTypeTable = !stored.typeTable;
+    if (changes.makeTypeTable || !passwords.isEmpty())
+        changes.newTypes = wanting.missingTypes;
     if (!passwords.isEmpty()) {
-        for (const int mode : missingModes)
-            hashes.insert(mode, hashPassword(passwords.at(mode)));
+        changes.makeAccountTable = !stored.accountTable;
+        for (const int level : wanting.missingLevels)
+            changes.newAccounts.append({level, hashPassword(passwords.at(level))});
+        for (const StoredAccount &account : wanting.withoutPassword)
+            changes.initialForEmpty.append(
+                {account.id, account.password.toString(), hashPassword(passwords.at(account.level))});
     }
-    addMissingRows(passwords, hashes);
-    if (passwords.isEmpty() && (!missingTypes.isEmpty() || !missingModes.isEmpty()))
-        warnOfMissingAccounts();
-    if (database.tables().contains(QStringLiteral("userinfo")))
-        convertPlainPasswords();
+    for (const StoredAccount &account : wanting.plain) {
+        const QString plain = account.password.toString();
+        changes.converted.append({account.id, plain, hashPassword(plain)});
+    }
+    const bool written = changes.isEmpty() || writeChanges(changes);
+
+    if (passwords.isEmpty()) {
+        const int typesLeft = written && !changes.newTypes.isEmpty() ? 0 : wanting.missingTypes.size();
+        warnOfMissingAccounts(typesLeft, wanting.missingLevels.size());
+    }
+    if (!wanting.withoutPassword.isEmpty()) {
+        if (written && !passwords.isEmpty())
+            qWarning().noquote() << QStringLiteral("operator accounts that had an empty password now have their "
+                                                   "initial password: %1")
+                                        .arg(accountNames(wanting.withoutPassword));
+        else
+            qWarning().noquote() << QStringLiteral("operator accounts with an empty password, which matches "
+                                                   "nothing: %1; they get their initial password at a start that "
+                                                   "can read %2 and write %3")
+                                        .arg(accountNames(wanting.withoutPassword), initialPasswordsPath(),
+                                             QString::fromLatin1(databaseFileName));
+    }
+    if (!wanting.damagedHashes.isEmpty())
+        qWarning().noquote() << QStringLiteral("operator accounts whose stored password cannot be read (a damaged "
+                                               "hash, kept as it is, which matches nothing): %1")
+                                    .arg(accountNames(wanting.damagedHashes));
     close();
 }
 
 // What is still missing when the initial passwords cannot be read. Nobody may
 // be able to log in, so this goes to the terminal.
-void UserDatabase::warnOfMissingAccounts()
+void UserDatabase::warnOfMissingAccounts(int types, int accounts)
 {
-    const int types = missingTypeNames().size();
-    const int accounts = missingAccountModes().size();
     if (types == 0 && accounts == 0)
         return;
     qWarning().noquote() << QStringLiteral("operator accounts incomplete (%1 of 2 types, %2 of 4 accounts missing): "
@@ -154,91 +383,67 @@ void UserDatabase::warnOfMissingAccounts()
                                 .arg(initialPasswordsPath());
 }
 
-// The names of the two initial types that "usertype" lacks; both when the
-// table is missing.
-QStringList UserDatabase::missingTypeNames()
+// All the changes in one transaction: a start cut short leaves the file as it
+// found it, and the next start makes them again. A row is changed only while
+// it holds what was read, so a row another console changed meanwhile stays.
+bool UserDatabase::writeChanges(const Changes &changes)
 {
-    QStringList missing = {userTypeName, administratorTypeName};
-    QSqlQuery query(database);
-    if (query.exec(QStringLiteral("select type from usertype"))) {
-        while (query.next())
-            missing.removeAll(query.value(0).toString());
-    }
-    return missing;
-}
-
-// The modes of the initial accounts that "userinfo" lacks, in the order of
-// the initial passwords; all of them when the table is missing.
-QList<int> UserDatabase::missingAccountModes()
-{
-    QList<int> missing;
-    for (int mode = 0; mode < initialAccountCount; ++mode)
-        missing.append(mode);
-    QSqlQuery query(database);
-    if (query.exec(QStringLiteral("select distinct mode from userinfo"))) {
-        while (query.next())
-            missing.removeAll(query.value(0).toInt());
-    }
-    return missing;
-}
-
-// The tables and the initial rows that are missing, all in one transaction:
-// a start cut short leaves the file as it found it, and the next start makes
-// them again. Without the initial passwords only a missing type table is made
-// (with its two types), so the accounts follow at a start that has them; what
-// the file holds already is never changed.
-void UserDatabase::addMissingRows(const QStringList &passwords, QHash<int, QString> hashes)
-{
-    if (!database.transaction()) {
-        qDebug() << "accounts not created:" << database.lastError().text();
-        return;
-    }
     const auto giveUp = [this](const QString &reason) {
-        qDebug() << "accounts not created, tried again at the next start:" << reason;
+        qDebug() << "accounts not written, tried again at the next start:" << reason;
         database.rollback();
+        return false;
     };
-    // The create fails with its debug line when the table is there already.
-    const bool newTypeTable = createTable(QString::fromLatin1(userTypeTableStatement));
-    if (newTypeTable)
+    if (!database.transaction())
+        return giveUp(database.lastError().text());
+    if (changes.makeTypeTable) {
+        if (!createTable(QString::fromLatin1(userTypeTableStatement)))
+            return giveUp(QStringLiteral("table usertype not made"));
         qDebug() << "创建成功,插入初始数据";
-    if (newTypeTable || !passwords.isEmpty()) {
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral("insert into usertype(type) values(?)"));
-        for (const QString &type : missingTypeNames()) {
-            insert.addBindValue(type);
-            if (!insert.exec()) {
-                giveUp(insert.lastError().text());
-                return;
-            }
-        }
     }
-    if (!passwords.isEmpty()) {
-        if (!database.tables().contains(QStringLiteral("userinfo"))) {
-            if (!createTable(QString::fromLatin1(userInfoTableStatement))) {
-                giveUp(QStringLiteral("table userinfo not made"));
-                return;
-            }
-            qDebug() << "创建成功,插入初始数据";
-        }
+    QSqlQuery insertType(database);
+    insertType.prepare(QStringLiteral("insert into usertype(type) values(?)"));
+    for (const QString &type : changes.newTypes) {
+        insertType.addBindValue(type);
+        if (!insertType.exec())
+            return giveUp(insertType.lastError().text());
+    }
+    if (changes.makeAccountTable) {
+        if (!createTable(QString::fromLatin1(userInfoTableStatement)))
+            return giveUp(QStringLiteral("table userinfo not made"));
+        qDebug() << "创建成功,插入初始数据";
+    }
+    if (!changes.newAccounts.isEmpty()) {
         const int userType = typeId(userTypeName);
         const int administratorType = typeId(administratorTypeName);
         QSqlQuery insert(database);
         insert.prepare(QStringLiteral("insert into userinfo(t_id, mode, username, password) values(?, ?, ?, ?)"));
-        for (const int mode : missingAccountModes()) {
-            if (!hashes.contains(mode))
-                hashes.insert(mode, hashPassword(passwords.at(mode)));
-            insert.addBindValue(mode == userLevelMode ? userType : administratorType);
-            insert.addBindValue(mode);
+        for (const auto &account : changes.newAccounts) {
+            insert.addBindValue(account.first == userLevelMode ? userType : administratorType);
+            insert.addBindValue(account.first);
             insert.addBindValue(QStringLiteral("admin"));
-            insert.addBindValue(hashes.value(mode));
-            if (!insert.exec()) {
-                giveUp(insert.lastError().text());
-                return;
-            }
+            insert.addBindValue(account.second);
+            if (!insert.exec())
+                return giveUp(insert.lastError().text());
         }
     }
+    QSqlQuery update(database);
+    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and ifnull(password, '') = ?"));
+    for (const QList<Changes::NewPassword> *rows : {&changes.initialForEmpty, &changes.converted}) {
+        for (const Changes::NewPassword &row : *rows) {
+            update.addBindValue(row.hash);
+            update.addBindValue(row.accountId);
+            // An empty text, not NULL, which would match no row.
+            update.addBindValue(row.stored.isNull() ? QStringLiteral("") : row.stored);
+            if (!update.exec())
+                return giveUp(update.lastError().text());
+        }
+    }
+    update.finish();
     if (!database.commit())
-        giveUp(database.lastError().text());
+        return giveUp(database.lastError().text());
+    if (!changes.converted.isEmpty())
+        qDebug() << "plain passwords converted to hashes:" << changes.converted.size();
+    return true;
 }
 
 // The lowest id of the type with this name, or -1 when there is none.
@@ -252,60 +457,15 @@ int UserDatabase::typeId(const QString &name)
     return query.value(0).toInt();
 }
 
-// A database written before passwords were hashed: every account keeps its
-// password, now as a hash. All rows change together or none does.
-void UserDatabase::convertPlainPasswords()
-{
-    QSqlQuery rows(database);
-    if (!rows.exec(QStringLiteral("select u_id, password from userinfo"))) {
-        qDebug() << "查数据:" << rows.lastError().text();
-        return;
-    }
-    QList<QPair<int, QString>> plain;
-    while (rows.next()) {
-        const QVariant password = rows.value(1);
-        if (!password.isNull() && !isPasswordHash(password.toString()))
-            plain.append({rows.value(0).toInt(), password.toString()});
-    }
-    rows.finish();
-    if (plain.isEmpty())
-        return;
-
-    // Storage that cannot be written (read-only, locked) leaves the rows as
-    // they are: the login still compares them, and the next start tries again.
-    const auto keepPlain = [this](const QString &reason) {
-        qDebug() << "plain passwords not converted, retried at the next start:" << reason;
-        database.rollback();
-    };
-    if (!database.transaction()) {
-        keepPlain(database.lastError().text());
-        return;
-    }
-    QSqlQuery update(database);
-    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and password = ?"));
-    for (const auto &row : qAsConst(plain)) {
-        update.addBindValue(hashPassword(row.second));
-        update.addBindValue(row.first);
-        update.addBindValue(row.second);
-        if (!update.exec()) {
-            keepPlain(update.lastError().text());
-            return;
-        }
-    }
-    update.finish();
-    if (!database.commit()) {
-        keepPlain(database.lastError().text());
-        return;
-    }
-    qDebug() << "plain passwords converted to hashes:" << plain.size();
-}
-
-QHash<QString, QString> UserDatabase::accountByPassword(const QString &password)
+QHash<QString, QString> UserDatabase::accountByPassword(const QString &password, bool *readable)
 {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("select userinfo.u_id, userinfo.mode, userinfo.password, usertype.type "
-                                   "from userinfo, usertype where userinfo.t_id = usertype.t_id "
-                                   "order by userinfo.u_id asc"))) {
+    const bool ran = query.exec(QStringLiteral("select userinfo.u_id, userinfo.mode, userinfo.password, usertype.type "
+                                               "from userinfo, usertype where userinfo.t_id = usertype.t_id "
+                                               "order by userinfo.u_id asc"));
+    if (readable)
+        *readable = ran;
+    if (!ran) {
         qDebug() << "查数据:" << query.lastError().text();
         return {};
     }
@@ -319,6 +479,13 @@ QHash<QString, QString> UserDatabase::accountByPassword(const QString &password)
             account.insert(QStringLiteral("mode"), query.value(1).toString());
             account.insert(QStringLiteral("type"), query.value(3).toString());
         }
+    }
+    // A damaged page met halfway through the rows.
+    if (query.lastError().isValid()) {
+        qDebug() << "查数据:" << query.lastError().text();
+        if (readable)
+            *readable = false;
+        return {};
     }
     return account;
 }

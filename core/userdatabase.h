@@ -23,25 +23,28 @@ public:
 
     // Creates the missing tables with their initial rows (the two types and the
     // four accounts with the installation's initial passwords,
-    // initialpasswords.h), adds an initial type or account (by its mode) that an
-    // existing file lacks, and converts plain passwords into hashes. Existing
-    // rows are kept as they are. Runs once at start-up, before any other use.
+    // initialpasswords.h), adds an initial type or account (by its mode, 0 to
+    // 3) that an existing file lacks, gives its initial password to the
+    // account of a level that has only empty passwords, and converts plain
+    // passwords into hashes. Other rows are kept as they are, damaged hashes
+    // too. A file that cannot be opened or read, damaged or locked by another
+    // program, is left as it is, with one warning. Runs once at start-up,
+    // before any other use.
     void init();
 
     // The account whose password the text is, the lowest u_id first:
-    // "mode", "type" and "u_id" as texts; empty when none matches.
-    QHash<QString, QString> accountByPassword(const QString &password);
+    // "mode", "type" and "u_id" as texts; empty when none matches, and also
+    // when the accounts cannot be read, which sets *readable to false.
+    QHash<QString, QString> accountByPassword(const QString &password, bool *readable = nullptr);
     bool passwordExists(int accountId, const QString &password);
     // True only when the old password was right and the row now holds the new one.
     bool changePassword(int accountId, const QString &oldPassword, const QString &newPassword);
 
 private:
-    QStringList missingTypeNames();
-    QList<int> missingAccountModes();
-    void addMissingRows(const QStringList &passwords, QHash<int, QString> hashes);
+    struct Changes;
+    bool writeChanges(const Changes &changes);
     int typeId(const QString &name);
-    void warnOfMissingAccounts();
-    void convertPlainPasswords();
+    void warnOfMissingAccounts(int types, int accounts);
 
     QSqlDatabase database;
 };

@@ -381,6 +381,10 @@
         <source>The password is wrong, please confirm and re-enter!</source>
         <translation>密碼錯誤，請確認並重新輸入！ </translation>
     </message>
+    <message>
+        <source>The account file cannot be read!</source>
+        <translation>無法讀取帳戶檔案！ </translation>
+    </message>
 </context>
 <context>
     <name>MatrixConfigurationWindows</name>

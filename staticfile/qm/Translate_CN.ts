@@ -381,6 +381,10 @@
         <source>The password is wrong, please confirm and re-enter!</source>
         <translation>密码错误，请确认并重新输入！</translation>
     </message>
+    <message>
+        <source>The account file cannot be read!</source>
+        <translation>无法读取账户文件！</translation>
+    </message>
 </context>
 <context>
     <name>MatrixConfigurationWindows</name>

@@ -1,4 +1,5 @@
 #include "accountsfixture.h"
+#include "globalobject.h"
 #include "loginwindows.h"
 #include "modifypwdwindows.h"
 #include "promptwatcher.h"
@@ -407,6 +408,65 @@ private slots:
         QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
         QVERIFY(logins.isEmpty());
         QVERIFY(!login.findChild<QPushButton *>("logout_btn")->isEnabled());
+    }
+
+    // A database.db that opens but cannot be read: the login says so, in the
+    // console's language, instead of calling a right password wrong; an
+    // empty entry is refused before any lookup.
+    void unreadableAccountsAreSaidSo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English") << "en" << "0123" << "The account file cannot be read!";
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "0123" << QString::fromUtf8("无法读取账户文件！");
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "0123" << QString::fromUtf8("無法讀取帳戶檔案！ ");
+        QTest::newRow("empty entry") << "en" << "" << wrongPassword;
+    }
+    void unreadableAccountsAreSaidSo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        AccountsDirectory installation;
+        {
+            QFile text(installation.path("database.db"));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("0123\n04567\n000890\n13579\n");
+        }
+        if (language == "zh_CN")
+            GlobalObject::setSimplifiedChinese();
+        else if (language == "zh_TW")
+            GlobalObject::setTraditionalChinese();
+        LoginWindows login;
+        QSignalSpy logins(&login, &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        login.showWindow();
+        QTest::keyClicks(login.findChild<QLineEdit *>("password_ld"), typed);
+        QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
+        for (QTranslator *t : {&qtTranslator, &appTranslator, &widgetsTranslator})
+            QCoreApplication::removeTranslator(t);
+        QCOMPARE(prompts.messages, QStringList{message});
+        QVERIFY(logins.isEmpty());
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.findChild<QLineEdit *>("password_ld")->text(), typed);
+    }
+
+    // An empty entry meets the wrong-password prompt even where a lookup
+    // would find an account with an empty password, as an old file has.
+    void emptyEntryFindsNoAccount()
+    {
+        AccountsDirectory installation;
+        { UserDatabase().init(); }
+        QSqlDatabase::database(QStringLiteral("my_sqlite"), false).close();
+        installation.query("insert into userinfo(t_id, mode, username, password) values(2, 3, 'admin', '')");
+        LoginWindows login;
+        QSignalSpy logins(&login, &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        login.showWindow();
+        QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
+        QCOMPARE(prompts.messages, QStringList{wrongPassword});
+        QVERIFY(logins.isEmpty());
     }
 
     // A working directory where database.db cannot be opened: nothing happens.

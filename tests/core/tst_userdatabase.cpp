@@ -1,6 +1,7 @@
 #include "accountsfixture.h"
 #include "passwordhash.h"
 #include "userdatabase.h"
+#include "warningcapture.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -35,6 +36,35 @@ int accountIdFor(const QString &password)
     return account.isEmpty() ? -1 : account.value("u_id").toInt();
 }
 
+// The mode of the account a login with the password finds, "none" for none.
+QString modeFor(const QString &password)
+{
+    UserDatabase database;
+    if (!database.open())
+        return QStringLiteral("unopened");
+    const QString mode = database.accountByPassword(password).value(QStringLiteral("mode"), QStringLiteral("none"));
+    database.close();
+    return mode;
+}
+
+// Whether a lookup cannot read the accounts, as against finding none.
+bool lookupFails(const QString &password)
+{
+    UserDatabase database;
+    bool readable = true;
+    const bool found = database.open() && !database.accountByPassword(password, &readable).isEmpty();
+    database.close();
+    return !found && !readable;
+}
+
+bool passwordIs(int account, const QString &password)
+{
+    UserDatabase database;
+    const bool exists = database.open() && database.passwordExists(account, password);
+    database.close();
+    return exists;
+}
+
 bool change(int account, const QString &oldPassword, const QString &newPassword)
 {
     UserDatabase database;
@@ -47,6 +77,20 @@ bool change(int account, const QString &oldPassword, const QString &newPassword)
 void initDatabase()
 {
     UserDatabase().init();
+}
+
+// A file of the current installation holding the four initial accounts, as a
+// first start leaves it; then closed, so the test can damage it.
+void writeInitialAccounts()
+{
+    initDatabase();
+    QSqlDatabase::database(QStringLiteral("my_sqlite"), false).close();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every message of the Qt debug stream while it lives.
@@ -475,6 +519,247 @@ private slots:
             for (const char *secret : {"PlainOld1", "Typed'Secret", "NewSecret7", "OtherSecret"})
                 QVERIFY2(!message.contains(secret), qPrintable(message));
         }
+    }
+
+    // Rows an older console, a hand or a damaged disk left: an empty or NULL
+    // password, a damaged hash, a mode that is no level. None is converted,
+    // none matches a password, and a level without a usable account gets one.
+    void damagedRowsAreNeitherConvertedNorMatched_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        // The damaged row's stored password after the start: "initial" for a
+        // new hash of its initial password, "kept" for the value as it was.
+        QTest::addColumn<QString>("storedAfter");
+        // The modes that the four initial passwords then reach, in order.
+        QTest::addColumn<QStringList>("reached");
+        QTest::addColumn<QString>("warning");
+        const QString hash = hashPassword("04567");
+        QString upperCased = hash;
+        upperCased[upperCased.size() - 1] = QLatin1Char('A');
+        if (upperCased == hash)
+            upperCased[upperCased.size() - 1] = QLatin1Char('B');
+        QString flipped = hash;
+        const int separator = flipped.indexOf('$', int(strlen("pbkdf2-sha256$")));
+        flipped[separator] = QChar(flipped.at(separator).unicode() ^ 1);
+        const QStringList all = {"0", "1", "2", "3"};
+        const QStringList levelOneLost = {"0", "none", "2", "3"};
+        const QString givenInitial = "operator accounts that had an empty password now have their initial password: level 1";
+        const QString damaged = "operator accounts whose stored password cannot be read (a damaged hash, kept as it is, "
+                                "which matches nothing): level 1";
+        QTest::newRow("empty password") << 1 << "password" << QVariant("") << "initial" << all << givenInitial;
+        QTest::newRow("NULL password") << 1 << "password" << QVariant() << "initial" << all << givenInitial;
+        QTest::newRow("hash with an upper-case digit")
+            << 1 << "password" << QVariant(upperCased) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash with a flipped byte")
+            << 1 << "password" << QVariant(flipped) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash prefix only")
+            << 1 << "password" << QVariant("pbkdf2-sha256$") << "kept" << levelOneLost << damaged;
+        // The level-0 account's mode damaged: level 0 gets a new account with
+        // its initial password, and the old row, lower in id, still logs in
+        // with its mode as it is.
+        QTest::newRow("mode NULL") << 0 << "mode" << QVariant() << "kept" << QStringList{"", "1", "2", "3"} << QString();
+        QTest::newRow("mode text") << 0 << "mode" << QVariant("x") << "kept" << QStringList{"x", "1", "2", "3"}
+                                   << QString();
+        QTest::newRow("mode 7") << 0 << "mode" << QVariant(7) << "kept" << QStringList{"7", "1", "2", "3"} << QString();
+        QTest::newRow("mode -1") << 0 << "mode" << QVariant(-1) << "kept" << QStringList{"-1", "1", "2", "3"}
+                                 << QString();
+    }
+    void damagedRowsAreNeitherConvertedNorMatched()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, storedAfter);
+        QFETCH(QStringList, reached);
+        QFETCH(QString, warning);
+        AccountsDirectory installation;
+        // A hand-made table: the file's own one refuses a NULL mode.
+        installation.query(QString(userInfoSchema).replace("mode integer not null", "mode integer"));
+        writeInitialAccounts();
+        const int damagedId = level + 1;
+        const QString initial = AccountsDirectory::initialPasswords().at(level);
+        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = ?").arg(column), {value, damagedId});
+        const QString everyRow = "select u_id, t_id, mode, username, password from userinfo order by u_id";
+        const QList<QStringList> before = installation.query(everyRow);
+
+        WarningCapture warnings("operator accounts");
+        initDatabase();
+
+        QList<QStringList> after = installation.query(everyRow);
+        QVERIFY(after.size() >= 4);
+        const QString storedNow = after.at(level).at(4);
+        after[level][4] = before.at(level).at(4);
+        QCOMPARE(after.mid(0, 4), before);
+        if (storedAfter == "kept") {
+            QCOMPARE(storedNow, before.at(level).at(4));
+        } else {
+            QVERIFY2(hashForm.match(storedNow).hasMatch(), qPrintable(storedNow));
+            QVERIFY(passwordIs(damagedId, initial));
+        }
+        // A damaged mode is no level: the level gets a new account of its own.
+        if (column == "mode") {
+            QCOMPARE(after.size(), 5);
+            QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", QString::number(level), "admin"}));
+            QVERIFY(passwordIs(5, initial));
+        } else {
+            QCOMPARE(after.size(), 4);
+        }
+        QStringList modes;
+        for (const QString &password : AccountsDirectory::initialPasswords())
+            modes << modeFor(password);
+        QCOMPARE(modes, reached);
+        QCOMPARE(modeFor(""), QString("none"));
+        if (column == "password") {
+            // Not even the damaged text itself, as a plain password would.
+            QCOMPARE(modeFor(before.at(level).at(4)), QString("none"));
+            QVERIFY(!passwordIs(damagedId, before.at(level).at(4)));
+        }
+        QCOMPARE(warnings.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // A level whose only account has an empty password waits, like a missing
+    // one, for a start that can read the initial passwords.
+    void emptyPasswordWaitsForTheInitialPasswords()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("update userinfo set password = '' where mode = 3");
+        QFile::remove(installation.path("initial-passwords"));
+        {
+            WarningCapture warnings("operator accounts");
+            initDatabase();
+            QCOMPARE(installation.value("select password from userinfo where mode = 3"), QString(""));
+            QCOMPARE(warnings.warnings.size(), 1);
+            QVERIFY2(warnings.warnings.first().startsWith("operator accounts with an empty password, which matches "
+                                                          "nothing: level 3; they get their initial password"),
+                     qPrintable(warnings.warnings.first()));
+        }
+        installation.writeInitialPasswords("0123\n04567\n000890\n13579\n");
+        initDatabase();
+        QCOMPARE(accountIdFor("13579"), 4);
+    }
+
+    // A database.db that cannot be opened or read is left as it is, with one
+    // warning naming it and giving SQLite's reason; lookups then fail as
+    // such, not as a wrong password.
+    void unreadableFileIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a text file") << "text" << "cannot be read (file is not a database)";
+        QTest::newRow("truncated") << "truncated" << "cannot be read (database disk image is malformed)";
+        QTest::newRow("accounts page zeroed") << "zeroed" << "cannot be read (";
+        QTest::newRow("header damaged") << "header" << "cannot be read (file is not a database)";
+        QTest::newRow("a directory") << "directory" << "cannot be opened (unable to open database file)";
+        QTest::newRow("a link loop") << "loop" << "cannot be opened (unable to open database file)";
+    }
+    void unreadableFileIsLeftAsItIs()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        AccountsDirectory installation;
+        const QString file = installation.path("database.db");
+        writeInitialAccounts();
+        // Levels 2 and 3 missing and a plain password: a readable file would change.
+        installation.query("delete from userinfo where mode >= 2");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        QByteArray bytes = bytesOf(file);
+        QVERIFY(bytes.size() >= 4 * 4096);
+        if (damage == "text") {
+            bytes = "0123\n04567\n";
+        } else if (damage == "truncated") {
+            bytes.truncate(2 * 4096);
+        } else if (damage == "zeroed") {
+            // The last page holds the account rows.
+            bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, '\0'));
+        } else if (damage == "header") {
+            bytes[3] = char(bytes.at(3) ^ 0x20);
+        }
+        QVERIFY(QFile::remove(file));
+        if (damage == "directory") {
+            QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
+        } else if (damage == "loop") {
+            QVERIFY(QFile::link(file, installation.path("loop")));
+            QVERIFY(QFile::link(installation.path("loop"), file));
+        } else {
+            QFile rewritten(file);
+            QVERIFY(rewritten.open(QIODevice::WriteOnly));
+            rewritten.write(bytes);
+        }
+        const QStringList before = QDir(installation.path(".")).entryList(QDir::AllEntries | QDir::System);
+
+        {
+            WarningCapture warnings(QDir::current().absoluteFilePath("database.db"));
+            initDatabase();
+            QCOMPARE(warnings.warnings.size(), 1);
+            const QString expected = QDir::current().absoluteFilePath("database.db") + " " + reason;
+            QVERIFY2(warnings.warnings.first().startsWith(expected), qPrintable(warnings.warnings.first()));
+            QVERIFY2(warnings.warnings.first().endsWith("): no operator account is added or converted at this start"),
+                     qPrintable(warnings.warnings.first()));
+        }
+        QCOMPARE(QDir(installation.path(".")).entryList(QDir::AllEntries | QDir::System), before);
+        if (damage != "directory" && damage != "loop") {
+            QCOMPARE(bytesOf(file), bytes);
+            QVERIFY(lookupFails("0123"));
+            QCOMPARE(bytesOf(file), bytes);
+        }
+    }
+
+    // Another program holding the file locked: the start waits once, for a
+    // moment, says so and changes nothing; later lookups fail as such.
+    void lockedFileIsLeftAsItIs()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("delete from userinfo where mode = 3");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        const QList<QStringList> before = installation.query("select * from userinfo order by u_id");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-holder"));
+            holder.setDatabaseName(installation.path("database.db"));
+            QVERIFY(holder.open());
+            QVERIFY(QSqlQuery(holder).exec("begin exclusive"));
+            QVERIFY(QSqlQuery(holder).exec("select count(*) from userinfo"));
+
+            DebugCapture capture;
+            DebugCapture::messages().clear();
+            QElapsedTimer clock;
+            clock.start();
+            initDatabase();
+            // Only a guard against a freeze: each statement used to wait five
+            // seconds, thirty in all.
+            QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+            // One warning, and no other statement tried after the one that waited.
+            const QString expected = QDir::current().absoluteFilePath("database.db")
+                                     + " cannot be read (database is locked: another program is using it): "
+                                       "no operator account is added or converted at this start";
+            QCOMPARE(DebugCapture::messages(), QStringList{expected});
+
+            QVERIFY(lookupFails("04567"));
+            QSqlQuery(holder).exec("rollback");
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-holder"));
+        QCOMPARE(installation.query("select * from userinfo order by u_id"), before);
+        // Once free, the next start completes and converts as always.
+        initDatabase();
+        QCOMPARE(accountIdFor("0123"), 1);
+        QCOMPARE(accountIdFor("13579"), 5);
+        QVERIFY(hashForm.match(installation.storedPasswords().at(0)).hasMatch());
+    }
+
+    // A start that finds its tables asks the schema: no statement fails, so
+    // the debug output stays quiet.
+    void startOnACompleteFileWritesNoDebugLine()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        DebugCapture capture;
+        DebugCapture::messages().clear();
+        initDatabase();
+        QCOMPARE(DebugCapture::messages(), QStringList());
     }
 
     // A working directory where database.db cannot be a file: no table, no
