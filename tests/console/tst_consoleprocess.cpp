@@ -472,7 +472,9 @@ private slots:
         QVERIFY(installation.isValid());
         TcpReceiver receiver;
         installation.autoOpenOverTcp(receiver.port());
-        // The first start makes database.db; every later one finds its tables there.
+        // The first start makes database.db, with a debug line for each
+        // table; a later one finds its tables in the schema, without a failing
+        // statement, so it has no debug line of its own.
         for (int start = 0; start < 2; ++start) {
             Console console(installation, rules);
             QVERIFY(shownWithItsLink(console, receiver));
@@ -480,10 +482,11 @@ private slots:
             QVERIFY(console.signal(SIGTERM));
             QVERIFY(console.ended());
             QVERIFY2(console.exitedWith(0), qPrintable(console.describe()));
-            if (start == 0)
-                continue;
             const QByteArray errors = console.process.readAllStandardError();
-            QCOMPARE(errors.contains("table usertype already exists"), shown);
+            if (start == 0)
+                QCOMPARE(errors.contains("创建成功,插入初始数据"), shown);
+            else
+                QVERIFY2(!errors.contains("already exists"), errors.constData());
             QVERIFY2(errors.contains("XDG_RUNTIME_DIR not set"), errors.constData());
         }
     }
