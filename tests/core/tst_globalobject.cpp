@@ -401,22 +401,34 @@ private slots:
     // A PNG whose image data goes on inflating past its last row (a few
     // hundred kilobytes of file, a gigabyte of data) is refused as a logo
     // once the rows it describes are passed: little of the file is read.
-    // Data that ends with the rows, or a little after, shows as before.
+    // So is one whose compressed texts inflate to tens of megabytes. Data
+    // that ends with the rows, or a little after, and texts of a reasonable
+    // size show as before.
     void logoDataBoundByItsHeader_data()
     {
         QTest::addColumn<quint64>("excess");
+        QTest::addColumn<int>("texts");
         QTest::addColumn<bool>("shows");
-        QTest::newRow("the rows alone") << quint64(0) << true;
-        QTest::newRow("a few bytes past the rows") << quint64(1000) << true;
-        QTest::newRow("a gigabyte past the rows") << quint64(1024) * 1024 * 1024 << false;
+        QTest::newRow("the rows alone") << quint64(0) << 0 << true;
+        QTest::newRow("a few bytes past the rows") << quint64(1000) << 0 << true;
+        QTest::newRow("a gigabyte past the rows") << quint64(1024) * 1024 * 1024 << 0 << false;
+        QTest::newRow("a compressed text of 4 MB") << quint64(0) << 1 << true;
+        QTest::newRow("compressed texts of 24 MB") << quint64(0) << 6 << false;
     }
     void logoDataBoundByItsHeader()
     {
         QFETCH(quint64, excess);
+        QFETCH(int, texts);
         QFETCH(bool, shows);
         QTemporaryDir dir;
         const QString path = dir.filePath("logo.png");
-        const QByteArray png = blackRgbPng(100, 100, excess);
+        QByteArray png = blackRgbPng(100, 100, excess);
+        // Each text a keyword, the method, then a zlib stream of 4 MB of spaces.
+        QByteArray text = QByteArray("Comment", 8) + char(0) + qCompress(QByteArray(4 * 1024 * 1024, ' ')).mid(4);
+        QByteArray chunks;
+        for (int i = 0; i < texts; ++i)
+            appendChunk(chunks, "zTXt", text);
+        png.insert(8 + 25, chunks); // after the signature and the header chunk
         QVERIFY(writeBytes(path, png));
         WarningCapture warnings("Logo");
         QLabel logo;
@@ -430,7 +442,8 @@ private slots:
         } else {
             QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
             QCOMPARE(warnings.warnings.size(), 1);
-            QVERIFY2(read < png.size() / 8, qPrintable(QString("%1 of %2 bytes read").arg(read).arg(png.size())));
+            if (texts == 0)
+                QVERIFY2(read < png.size() / 8, qPrintable(QString("%1 of %2 bytes read").arg(read).arg(png.size())));
         }
     }
 
