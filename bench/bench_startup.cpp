@@ -228,6 +228,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     logos << Logo{QStringLiteral("20000 x 20000 PNG logo"), huge, {}};
+    // A 100 x 100 header whose image data goes on for a gigabyte past its rows.
+    const QString inflating = pictures.filePath(QStringLiteral("inflating.png"));
+    if (!writeBytes(inflating, blackRgbPng(100, 100, quint64(1) << 30))) {
+        out << "cannot write the inflating picture\n";
+        return 1;
+    }
+    logos << Logo{QStringLiteral("100 x 100 PNG logo, 1 GB of data"), inflating, {}};
 
     // Language 0 is Simplified Chinese, 2 English; skin 0 blue, 1 black.
     Look looks[] = {{"blue, English", 0, 2, {}},

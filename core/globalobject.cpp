@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCache>
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -176,17 +178,22 @@ struct ShownPictureKey
 {
     QString path;
     QSize size;
-    qint64 modified;
+    PictureStamp stamp;
     bool operator==(const ShownPictureKey &other) const
     {
-        return path == other.path && size == other.size && modified == other.modified;
+        return path == other.path && size == other.size && stamp == other.stamp;
     }
 };
+
+uint qHash(const PictureStamp &stamp, uint seed = 0)
+{
+    return ::qHash(stamp.bytes, seed) ^ ::qHash(stamp.modifiedNs, seed) ^ ::qHash(stamp.changedNs * 31, seed);
+}
 
 uint qHash(const ShownPictureKey &key, uint seed = 0)
 {
     return ::qHash(key.path, seed) ^ ::qHash(key.size.width() * 65599 + key.size.height(), seed)
-        ^ ::qHash(key.modified, seed);
+        ^ qHash(key.stamp, seed);
 }
 
 // A few labels of a few sizes show a logo: a hundred kilobytes each.
@@ -196,17 +203,37 @@ QCache<ShownPictureKey, QImage> &shownPictures()
     return cache;
 }
 
-void keepShownPicture(const ShownPictureKey &key, const QImage &image)
+// A file that opened but gave no picture, at any size, and why: the same
+// file in the same state is not read again (a damaged picture of a hundred
+// megabytes costs its whole reading each time). Keyed without the size.
+QHash<ShownPictureKey, QString> &failedPictures()
 {
-    if (!image.isNull())
-        shownPictures().insert(key, new QImage(image), std::max(1, int(image.sizeInBytes() / 1024)));
+    static QHash<ShownPictureKey, QString> failed;
+    return failed;
 }
 
 struct DecodedPicture
 {
     ShownPictureKey key;
     QImage image;
+    QString refusal;
 };
+
+void keepShownPicture(const DecodedPicture &decoded)
+{
+    if (!decoded.image.isNull()) {
+        const QImage &image = decoded.image;
+        shownPictures().insert(decoded.key, new QImage(image), std::max(1, int(image.sizeInBytes() / 1024)));
+    } else if (!decoded.refusal.isEmpty()) {
+        failedPictures().insert({decoded.key.path, QSize(), decoded.key.stamp}, decoded.refusal);
+    }
+}
+
+DecodedPicture decodePicture(PictureFile &file, const QString &path, const QSize &size)
+{
+    QImage image = file.read(size);
+    return DecodedPicture{{path, size, file.stamp()}, image, file.refusal()};
+}
 
 // Begun and collected on the GUI thread only.
 std::future<DecodedPicture> decodingAhead;
@@ -220,36 +247,47 @@ void GlobalObject::decodeLabelPictureAhead(const QString &path, const QSize &siz
     pathDecodedAhead = path;
     decodingAhead = std::async(std::launch::async, [path, size] {
         PictureFile file(path);
-        return DecodedPicture{{path, size, file.modified()}, file.read(size)};
+        return file.isOpen() ? decodePicture(file, path, size) : DecodedPicture{};
     });
 }
 
 // The first show of the path decoded ahead waits for it and keeps it (at
-// the size decoded, whichever the show asks for).
+// the size decoded, whichever the show asks for), or remembers its failure.
 static void collectDecodedAhead(const QString &path)
 {
     if (!decodingAhead.valid() || path != pathDecodedAhead)
         return;
-    const DecodedPicture decoded = decodingAhead.get();
-    keepShownPicture(decoded.key, decoded.image);
+    keepShownPicture(decodingAhead.get());
 }
 
 // The picture at path as a label of that size shows it, decoded at that size
-// once; a file that cannot be shown gives a null image and is tried again at
-// the next show (it may be there by then).
-static QImage shownPicture(const QString &path, const QSize &size)
+// once; a file that cannot be opened gives a null image and is tried again
+// at the next show (it may be there by then), one that opened but gave no
+// picture is tried again once written anew. Why none came goes to refusal.
+static QImage shownPicture(const QString &path, const QSize &size, QString *refusal = nullptr)
 {
     if (size.isEmpty() || path.isEmpty())
         return QImage();
     collectDecodedAhead(path);
     PictureFile file(path);
-    if (!file.isOpen())
-        return QImage();
-    const ShownPictureKey key{path, size, file.modified()};
-    if (const QImage *known = shownPictures().object(key))
-        return *known;
-    const QImage image = file.read(size);
-    keepShownPicture(key, image);
+    QString why = file.refusal();
+    QImage image;
+    if (file.isOpen()) {
+        const ShownPictureKey key{path, size, file.stamp()};
+        const auto failed = failedPictures().constFind({path, QSize(), file.stamp()});
+        if (failed != failedPictures().constEnd()) {
+            why = *failed;
+        } else if (const QImage *known = shownPictures().object(key)) {
+            image = *known;
+        } else {
+            const DecodedPicture decoded = decodePicture(file, path, size);
+            keepShownPicture(decoded);
+            image = decoded.image;
+            why = decoded.refusal;
+        }
+    }
+    if (refusal)
+        *refusal = why;
     return image;
 }
 
@@ -259,6 +297,18 @@ static void showPicture(QLabel *label, const QImage &image)
     label->setPixmap(QPixmap::fromImage(image));
 }
 
+// Said once a run for each file and reason: the logo is shown at every
+// start of a window, and the operator needs to hear it only once.
+static void warnLogoFallsBack(const QString &path, const QString &why)
+{
+    static QSet<QString> warned;
+    const QString said = path + QLatin1Char('\n') + why;
+    if (why.isEmpty() || warned.contains(said))
+        return;
+    warned.insert(said);
+    qWarning().noquote() << QStringLiteral("Logo \"%1\" not shown, the built-in logo instead: %2").arg(path, why);
+}
+
 void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
 {
     showPicture(label, shownPicture(path, label->size()));
@@ -266,9 +316,13 @@ void GlobalObject::setLabelPicture(QLabel *label, const QString &path)
 
 void GlobalObject::setLogoPicture(QLabel *label, const QString &path)
 {
-    QImage image = shownPicture(path, label->size());
-    if (image.isNull())
+    QString why;
+    QImage image = shownPicture(path, label->size(), &why);
+    if (image.isNull()) {
+        if (path != QLatin1String(defaultLogoPath) && !label->size().isEmpty())
+            warnLogoFallsBack(path, why);
         image = shownPicture(QString::fromLatin1(defaultLogoPath), label->size());
+    }
     showPicture(label, image);
 }
 

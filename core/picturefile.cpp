@@ -1,31 +1,56 @@
 #include "picturefile.h"
 
+#include "pngdatacheck.h"
+
 #include <QImageReader>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+static qint64 nanoseconds(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
 
 PictureFile::PictureFile(const QString &path)
 {
     if (path.startsWith(QLatin1Char(':'))) {
         file.setFileName(path);
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            reason = QStringLiteral("there is no such built-in picture");
         return;
     }
     // Opened without waiting, so that a FIFO without a writer cannot block
     // the open itself; whether it is a regular file is then asked of what was
     // opened, not of the name, which may have changed in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
         return;
+    }
     struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maximumPictureFileBytes
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &status) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISREG(status.st_mode))
+        reason = QStringLiteral("it is not a regular file");
+    else if (status.st_size > maximumPictureFileBytes)
+        reason = QStringLiteral("the file is over 256 MB");
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        reason = file.errorString();
+    if (!reason.isEmpty()) {
         ::close(fd);
         return;
     }
-    modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    fileStamp = {qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+QImage PictureFile::refuse(const QString &why)
+{
+    reason = why;
+    return QImage();
 }
 
 QImage PictureFile::read(const QSize &size)
@@ -38,10 +63,17 @@ QImage PictureFile::read(const QSize &size)
     QImageReader reader(&file);
     const QSize stored = reader.size();
     if (stored.isValid() && qint64(stored.width()) * stored.height() > maximumPicturePixels)
-        return QImage();
+        return refuse(QStringLiteral("its picture is over 64 megapixels"));
+    // Nor does a small header bound the work: a PNG's data can inflate to
+    // gigabytes past its last row.
+    if (!pngDataFitsHeader(&file))
+        return refuse(QStringLiteral("its data inflates far past the picture its header describes"));
     // A JPEG is then decoded at a fraction of its size, and any picture is
     // scaled smoothly to the size asked, as QImage::scaled does.
     if (size.isValid())
         reader.setScaledSize(size);
-    return reader.read();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return refuse(QStringLiteral("it does not decode as a picture (%1)").arg(reader.errorString()));
+    return image;
 }

@@ -12,6 +12,20 @@
 constexpr qint64 maximumPicturePixels = 64000000;
 constexpr qint64 maximumPictureFileBytes = qint64(256) * 1024 * 1024;
 
+// What tells one state of a file from another: a file written anew under
+// the same name differs in its change time even where its modification time
+// was kept or restored (a FAT stick's two-second stamps, a copy keeping times).
+struct PictureStamp
+{
+    qint64 bytes = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const PictureStamp &other) const
+    {
+        return bytes == other.bytes && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+};
+
 // A picture file opened for reading, if it may be read at all: the path names
 // a regular file (a FIFO or a device would hold the console up for ever) of
 // at most maximumPictureFileBytes, or a compiled-in resource.
@@ -21,19 +35,25 @@ public:
     explicit PictureFile(const QString &path);
 
     bool isOpen() const { return file.isOpen(); }
-    // When the file was last written, in nanoseconds since the epoch (0 for a
-    // compiled-in resource): a picture replaced under the same name differs.
-    qint64 modified() const { return modifiedNs; }
+    // The file as it was opened (all zero for a compiled-in resource).
+    PictureStamp stamp() const { return fileStamp; }
 
     // The picture decoded at the given size, aspect ratio ignored (or whole
     // for an invalid size), or a null image: the file is not open, the
-    // picture its header describes is over maximumPicturePixels, or it does
-    // not decode.
+    // picture its header describes is over maximumPicturePixels, its data
+    // inflates far past what that header needs, or it does not decode.
     QImage read(const QSize &size = QSize());
 
+    // Why no picture came, in a few words for a warning ("it is not a
+    // regular file"); empty while none failed.
+    QString refusal() const { return reason; }
+
 private:
+    QImage refuse(const QString &why);
+
     QFile file;
-    qint64 modifiedNs = 0;
+    PictureStamp fileStamp;
+    QString reason;
 };
 
 #endif // PICTUREFILE_H

@@ -9,6 +9,7 @@ packages=(
   libqt5serialport5-dev
   libqt5sql5-sqlite
   libssl-dev
+  zlib1g-dev
   qttools5-dev-tools
   qtdeclarative5-dev
   qttranslations5-l10n

@@ -2,8 +2,10 @@
 #include "bigpicture.h"
 #include "globalobject.h"
 #include "sendsequence.h"
+#include "warningcapture.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -11,6 +13,10 @@
 #include <QTimer>
 #include <QImageReader>
 #include <QtTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +64,43 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A picture of one colour below a band of noise, some hundreds of kilobytes
+// that its decoding must read: the bytes read then tell whether it was.
+bool writeNoisyPicture(const QString &path, const QColor &colour, const char *format = "PNG")
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(colour);
+    quint32 noise = 12345;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 600; ++x) {
+            noise = noise * 1103515245 + 12345;
+            picture.setPixel(x, y, noise >> 8);
+        }
+    return picture.save(path, format);
+}
+
+qint64 changedNs(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+}
+
+// Writes the file anew with the test's fixed time stamp, as a copy that
+// keeps times does. Its change time is then sure to differ from before: the
+// stamp is set again until the clock has moved on (a tick at most).
+bool rewriteKeepingTime(const QString &path, const std::function<bool()> &write)
+{
+    const qint64 before = changedNs(path);
+    if (!write() || !stampPicture(path, pictureStamp))
+        return false;
+    const QDeadlineTimer giveUp(5000);
+    while (changedNs(path) == before && !giveUp.hasExpired())
+        stampPicture(path, pictureStamp);
+    return changedNs(path) != before;
 }
 
 // Near enough to a JPEG's flat colour.
@@ -208,47 +251,81 @@ private slots:
     }
 
     // The same file shown again at a size it was shown at is not decoded
-    // again: a picture replaced under the same name and time stamp still
-    // shows as before there, while a new size, or the file written anew,
-    // reads what the file holds now.
+    // again, nor even read; a new size reads what the file holds now, and
+    // so does the file written anew under the same name and time stamp.
     void logoShownAgainIsNotDecodedAgain()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("logo.png");
-        const auto replaceWith = [&](const QColor &colour) { QVERIFY(writeStampedPicture(path, colour)); };
-        replaceWith(Qt::green);
+        QVERIFY(writeNoisyPicture(path, Qt::green) && stampPicture(path, pictureStamp));
+        const qint64 fileBytes = QFileInfo(path).size();
         QLabel mainLogo, joinLogo;
         mainLogo.resize(171, 140);
         joinLogo.resize(120, 140);
         GlobalObject::setLogoPicture(&mainLogo, path);
         GlobalObject::setLabelPicture(&joinLogo, path);
 
-        replaceWith(Qt::yellow);
+        const qint64 readBefore = bytesReadSoFar();
         GlobalObject::setLogoPicture(&mainLogo, path);
         GlobalObject::setLabelPicture(&joinLogo, path);
+        const qint64 read = bytesReadSoFar() - readBefore;
+        QVERIFY2(read < fileBytes / 4, qPrintable(QString("%1 of %2 bytes read").arg(read).arg(fileBytes)));
         QCOMPARE(shown(mainLogo).size(), QSize(171, 140));
-        QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::green));
+        QCOMPARE(shown(mainLogo).pixelColor(80, 120), QColor(Qt::green));
         QCOMPARE(shown(joinLogo).size(), QSize(120, 140));
-        QCOMPARE(shown(joinLogo).pixelColor(60, 70), QColor(Qt::green));
+        QCOMPARE(shown(joinLogo).pixelColor(60, 120), QColor(Qt::green));
+
+        QVERIFY(rewriteKeepingTime(path, [&] { return writeNoisyPicture(path, Qt::yellow); }));
         QLabel wider;
         wider.resize(200, 140);
         GlobalObject::setLabelPicture(&wider, path);
-        QCOMPARE(shown(wider).pixelColor(100, 70), QColor(Qt::yellow));
-
-        QVERIFY(stampPicture(path, pictureStamp.addSecs(60)));
+        QCOMPARE(shown(wider).pixelColor(100, 120), QColor(Qt::yellow));
         GlobalObject::setLogoPicture(&mainLogo, path);
-        QCOMPARE(shown(mainLogo).pixelColor(80, 70), QColor(Qt::yellow));
+        QCOMPARE(shown(mainLogo).pixelColor(80, 120), QColor(Qt::yellow));
+    }
+
+    // A logo written anew keeps showing the new picture even where its
+    // modification time was kept (a FAT stick's two-second stamps, a copy
+    // restoring times): of the same length (a BMP of one size) or not.
+    void logoRewrittenUnderTheSameTimeIsShown_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("same length") << "BMP";
+        QTest::newRow("another length") << "PNG";
+    }
+    void logoRewrittenUnderTheSameTimeIsShown()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.img");
+        const QByteArray name = format.toLatin1();
+        const auto writeIn = [&](const QColor &colour) {
+            return writeHalves(path, QSize(600, 400), colour, format == "PNG" ? Qt::black : colour, name.constData());
+        };
+        QVERIFY(writeIn(Qt::red) && stampPicture(path, pictureStamp));
+        const qint64 lengthBefore = QFileInfo(path).size();
+        QLabel logo;
+        logo.resize(171, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        QCOMPARE(shown(logo).pixelColor(20, 70), QColor(Qt::red));
+
+        QVERIFY(rewriteKeepingTime(path, [&] { return writeIn(Qt::blue); }));
+        QCOMPARE(QFileInfo(path).lastModified(), pictureStamp);
+        QCOMPARE(QFileInfo(path).size() == lengthBefore, format == "BMP");
+        GlobalObject::setLogoPicture(&logo, path);
+        QCOMPARE(shown(logo).pixelColor(20, 70), QColor(Qt::blue));
     }
 
     // A start decodes the saved logo on a worker thread while it builds its
     // windows. The first show of that path waits for it, whatever its size,
-    // and the picture stays for the size it was decoded at.
+    // and the picture stays for the size it was decoded at: a show at that
+    // size reads nothing of the file.
     void logoDecodedAheadIsShown()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("ahead.png");
-        const auto replaceWith = [&](const QColor &colour) { QVERIFY(writeStampedPicture(path, colour)); };
-        replaceWith(Qt::cyan);
+        QVERIFY(writeNoisyPicture(path, Qt::cyan));
+        const qint64 fileBytes = QFileInfo(path).size();
         GlobalObject::decodeLabelPictureAhead(path, QSize(171, 139));
         QLabel other;
         other.resize(171, 139);
@@ -257,14 +334,145 @@ private slots:
         QLabel joinLogo;
         joinLogo.resize(120, 140);
         GlobalObject::setLabelPicture(&joinLogo, path);
-        QCOMPARE(shown(joinLogo).pixelColor(60, 70), QColor(Qt::cyan));
+        QCOMPARE(shown(joinLogo).pixelColor(60, 120), QColor(Qt::cyan));
 
-        replaceWith(Qt::magenta);
+        const qint64 readBefore = bytesReadSoFar();
         QLabel logo;
         logo.resize(171, 139);
         GlobalObject::setLogoPicture(&logo, path);
+        const qint64 read = bytesReadSoFar() - readBefore;
+        QVERIFY2(read < fileBytes / 4, qPrintable(QString("%1 of %2 bytes read").arg(read).arg(fileBytes)));
         QCOMPARE(shown(logo).size(), QSize(171, 139));
-        QCOMPARE(shown(logo).pixelColor(80, 70), QColor(Qt::cyan));
+        QCOMPARE(shown(logo).pixelColor(80, 120), QColor(Qt::cyan));
+    }
+
+    // A logo that cannot be shown falls back to the built-in one with one
+    // warning for the run, naming the file and why; the built-in logo
+    // itself, and no logo at all, say nothing.
+    void logoFallingBackSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "it is not a regular file";
+        QTest::newRow("not a picture") << "text" << "it does not decode as a picture";
+        QTest::newRow("truncated") << "truncated" << "it does not decode as a picture";
+        QTest::newRow("over the pixel bound") << "huge" << "its picture is over 64 megapixels";
+        QTest::newRow("inflating past its header") << "inflating" << "its data inflates far past";
+        QTest::newRow("file over 256 MB") << "long" << "the file is over 256 MB";
+    }
+    void logoFallingBackSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.png");
+        if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("logo.png"));
+        } else if (kind == "text") {
+            QVERIFY(writeBytes(path, "not a picture\n"));
+        } else if (kind == "truncated") {
+            QVERIFY(writeNoisyPicture(path, Qt::red));
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        } else if (kind == "huge") {
+            QVERIFY(writeBytes(path, blackRgbPng(20000, 20000)));
+        } else if (kind == "inflating") {
+            QVERIFY(writeBytes(path, blackRgbPng(100, 100, 64 * 1024 * 1024)));
+        } else if (kind == "long") {
+            QVERIFY(writeNoisyPicture(path, Qt::red));
+            QVERIFY(QFile::resize(path, qint64(257) * 1024 * 1024)); // a hole, no disk
+        }
+        WarningCapture warnings("Logo");
+        QLabel logo, again;
+        logo.resize(171, 140);
+        again.resize(120, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        GlobalObject::setLogoPicture(&again, path);
+        QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
+        QCOMPARE(warnings.warnings.size(), 1);
+        const QString warning = warnings.warnings.first();
+        QVERIFY2(warning.contains(path) && warning.contains(reason), qPrintable(warning));
+
+        GlobalObject::setLogoPicture(&logo, defaultLogoPath);
+        GlobalObject::setLogoPicture(&logo, QString());
+        QCOMPARE(warnings.warnings.size(), 1);
+    }
+
+    // A PNG whose image data goes on inflating past its last row (a few
+    // hundred kilobytes of file, a gigabyte of data) is refused as a logo
+    // once the rows it describes are passed: little of the file is read.
+    // So is one whose compressed texts inflate to tens of megabytes. Data
+    // that ends with the rows, or a little after, and texts of a reasonable
+    // size show as before.
+    void logoDataBoundByItsHeader_data()
+    {
+        QTest::addColumn<quint64>("excess");
+        QTest::addColumn<int>("texts");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("the rows alone") << quint64(0) << 0 << true;
+        QTest::newRow("a few bytes past the rows") << quint64(1000) << 0 << true;
+        QTest::newRow("a gigabyte past the rows") << quint64(1024) * 1024 * 1024 << 0 << false;
+        QTest::newRow("a compressed text of 4 MB") << quint64(0) << 1 << true;
+        QTest::newRow("compressed texts of 24 MB") << quint64(0) << 6 << false;
+    }
+    void logoDataBoundByItsHeader()
+    {
+        QFETCH(quint64, excess);
+        QFETCH(int, texts);
+        QFETCH(bool, shows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.png");
+        QByteArray png = blackRgbPng(100, 100, excess);
+        // Each text a keyword, the method, then a zlib stream of 4 MB of spaces.
+        QByteArray text = QByteArray("Comment", 8) + char(0) + qCompress(QByteArray(4 * 1024 * 1024, ' ')).mid(4);
+        QByteArray chunks;
+        for (int i = 0; i < texts; ++i)
+            appendChunk(chunks, "zTXt", text);
+        png.insert(8 + 25, chunks); // after the signature and the header chunk
+        QVERIFY(writeBytes(path, png));
+        WarningCapture warnings("Logo");
+        QLabel logo;
+        logo.resize(171, 140);
+        const qint64 readBefore = bytesReadSoFar();
+        GlobalObject::setLogoPicture(&logo, path);
+        const qint64 read = bytesReadSoFar() - readBefore;
+        if (shows) {
+            QCOMPARE(shown(logo).pixelColor(80, 70), QColor(Qt::black));
+            QVERIFY(warnings.warnings.isEmpty());
+        } else {
+            QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
+            QCOMPARE(warnings.warnings.size(), 1);
+            if (texts == 0)
+                QVERIFY2(read < png.size() / 8, qPrintable(QString("%1 of %2 bytes read").arg(read).arg(png.size())));
+        }
+    }
+
+    // A logo that opened but did not decode is not read again for the same
+    // file: the start's worker thread fails on it, and the shows after it,
+    // at any size, neither read nor decode it again.
+    void failedLogoIsReadOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("damaged.png");
+        QVERIFY(writeNoisyPicture(path, Qt::red));
+        const qint64 fileBytes = QFileInfo(path).size() / 2;
+        QVERIFY(QFile::resize(path, fileBytes));
+        WarningCapture warnings("Logo");
+        const qint64 readBefore = bytesReadSoFar();
+        GlobalObject::decodeLabelPictureAhead(path, QSize(171, 140));
+        QLabel logo, joinLogo;
+        logo.resize(171, 140);
+        joinLogo.resize(120, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        GlobalObject::setLogoPicture(&logo, path);
+        GlobalObject::setLogoPicture(&joinLogo, path);
+        GlobalObject::setLabelPicture(&joinLogo, path);
+        // One decoding reads the file at most twice: its check, then the decoder.
+        const qint64 read = bytesReadSoFar() - readBefore;
+        QVERIFY2(read >= fileBytes && read < 3 * fileBytes,
+                 qPrintable(QString("%1 bytes read of a file of %2").arg(read).arg(fileBytes)));
+        QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
+        QCOMPARE(warnings.warnings.size(), 1);
     }
 
     void compiledInResources()

@@ -467,7 +467,8 @@ private slots:
     // with one debug line, as a picture that does not load always was: the
     // board no longer shows the earlier picture, and the samples and the lock
     // stay. A FIFO is never waited on; a picture too large to decode is
-    // refused by what its header says, before any of it is decoded.
+    // refused by what its header says, before any of it is decoded, and one
+    // whose data goes on past the rows its header describes once they are.
     void refusedPictures_data()
     {
         QTest::addColumn<QString>("kind");
@@ -476,6 +477,7 @@ private slots:
         QTest::newRow("truncated PNG") << "truncated";
         QTest::newRow("FIFO named x.png") << "fifo";
         QTest::newRow("20000 x 20000 PNG of a few MB") << "huge";
+        QTest::newRow("100 x 100 PNG whose data inflates past its rows") << "inflating";
         QTest::newRow("picture in a file over 256 MB") << "long";
     }
     void refusedPictures()
@@ -499,6 +501,8 @@ private slots:
             rescue = std::make_unique<FifoRescue>(path);
         } else if (kind == "huge") {
             writeBytes(dir, "x.png", blackRgbPng(20000, 20000));
+        } else if (kind == "inflating") {
+            writeBytes(dir, "x.png", blackRgbPng(100, 100, 64 * 1024 * 1024));
         } else {
             // A good picture, then a hole of zeros that takes no disk.
             writeBytes(dir, "x.png", goodBytes);

@@ -35,9 +35,12 @@ inline void appendChunk(QByteArray &png, const char *type, const QByteArray &dat
 // A valid PNG of width x height black RGB pixels that stays a few megabytes
 // however large the picture: every row is zeros, so the image data is one
 // fixed-code deflate block of back-references 258 bytes long, 13 bits each.
-inline QByteArray blackRgbPng(quint32 width, quint32 height)
+// With excessZeros, the image data goes on past the last row by that many
+// zero bytes: a small file whose decoding costs far more than its header says.
+inline QByteArray blackRgbPng(quint32 width, quint32 height, quint64 excessZeros = 0)
 {
-    const quint64 raw = quint64(height) * (1 + 3 * quint64(width)); // a filter byte, then RGB
+    const quint64 rows = quint64(height) * (1 + 3 * quint64(width)); // a filter byte, then RGB
+    const quint64 raw = rows + excessZeros;
     QByteArray stream("\x78\x01", 2);
     quint64 bits = 0;
     int count = 0;
@@ -84,6 +87,18 @@ inline qint64 peakMegabytes()
     for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
+// The bytes the process has read from files and pipes so far, its every
+// thread included: what a picture's decoding pulled from its file.
+inline qint64 bytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    io.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
     return -1;
 }
 
