@@ -6,8 +6,8 @@
 // their ratios to the bare program and to a start that only builds the same
 // forms (formsonly.h). All share the machine's current load, so the ratios
 // are the figures to read. Beside them, starts whose saved logo is a
-// camera-sized JPEG or a PNG whose header gives 20000 x 20000 pixels, each
-// against a start with the built-in logo in the same round. Run offscreen on
+// camera-sized JPEG, a PNG whose header gives 20000 x 20000 pixels or a
+// small PNG whose data inflates to a gigabyte, each against a start with the built-in logo in the same round. Run offscreen on
 // an idle machine (see the README); everything the console writes stays in
 // temporary directories.
 
@@ -312,6 +312,6 @@ int main(int argc, char *argv[])
                    .arg(peak - builtInPeak, 5, 'f', 1);
     }
     out << "goals: a 6000 x 4000 JPEG logo <= 1.2x the wall time and <= 10 MB more peak memory;\n"
-           "the 20000 x 20000 PNG falls back to the built-in logo, the whole start under 1 s\n";
+           "the 20000 x 20000 PNG and the inflating one fall back to the built-in logo, each start under 1 s\n";
     return 0;
 }
