@@ -294,8 +294,8 @@ private:
 
     void startTag(const char *name)
     {
-        switch (kindOfElement(name)) {
-        case Kind::Preformatted:
+        const Kind kind = kindOfElement(name);
+        if (kind == Kind::Preformatted) {
             endLine();
             ++preformatted;
             // A line break just after the start tag is not shown.
@@ -303,32 +303,29 @@ private:
                 pos += 2;
             else if (pos < size && (html.at(pos) == QLatin1Char('\n') || html.at(pos) == QLatin1Char('\r')))
                 ++pos;
-            break;
-        case Kind::Block:
-            endLine();
-            break;
-        case Kind::Cell:
-            apartFromNeighbours();
-            break;
-        case Kind::LineBreak:
-            ++breaksDue;
-            spaceDue = false;
-            break;
-        case Kind::Hidden:
+        } else if (kind == Kind::Hidden) {
             skipContentsOf(name);
-            break;
-        case Kind::Inline:
-            break;
+        } else {
+            edgeOf(kind);
         }
     }
 
     void endTag(const char *name)
     {
-        switch (kindOfElement(name)) {
-        case Kind::Preformatted:
+        const Kind kind = kindOfElement(name);
+        if (kind == Kind::Preformatted) {
             endLine();
             preformatted = std::max(0, preformatted - 1);
-            break;
+        } else if (kind != Kind::Hidden) {
+            // "</br>" is taken for "<br>", as browsers do.
+            edgeOf(kind);
+        }
+    }
+
+    // What the start or the end of an element leaves in the text.
+    void edgeOf(Kind kind)
+    {
+        switch (kind) {
         case Kind::Block:
             endLine();
             break;
@@ -336,10 +333,10 @@ private:
             apartFromNeighbours();
             break;
         case Kind::LineBreak:
-            // "</br>" is taken for "<br>", as browsers do.
             ++breaksDue;
             spaceDue = false;
             break;
+        case Kind::Preformatted:
         case Kind::Hidden:
         case Kind::Inline:
             break;

@@ -57,11 +57,14 @@ public:
     bool locked = false;
 };
 
-QProcessEnvironment consoleEnvironment()
+// The installation's console started headless in its own directory.
+void startConsole(QProcess &console, const Installation &installation)
 {
     QProcessEnvironment environment = headlessEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    return environment;
+    console.setProcessEnvironment(environment);
+    console.setWorkingDirectory(installation.path());
+    console.start(installation.executable(), QStringList());
 }
 
 // Whether the process has the file open: the accounts are being read.
@@ -132,9 +135,7 @@ private slots:
         installation.autoOpenOverTcp(receiver.port());
 
         QProcess console;
-        console.setProcessEnvironment(consoleEnvironment());
-        console.setWorkingDirectory(installation.path());
-        console.start(installation.executable(), QStringList());
+        startConsole(console, installation);
         QVERIFY(console.waitForStarted(startTimeoutMs));
         // The link opened at start means the window has been built and shown.
         QVERIFY(receiver.waitForPeer(startTimeoutMs));
@@ -167,9 +168,7 @@ private slots:
         installation.autoOpenOverTcp(receiver.port());
 
         QProcess console;
-        console.setProcessEnvironment(consoleEnvironment());
-        console.setWorkingDirectory(installation.path());
-        console.start(installation.executable(), QStringList());
+        startConsole(console, installation);
         QVERIFY(console.waitForStarted(startTimeoutMs));
         const QString path = QFileInfo(installation.database()).canonicalFilePath();
         QElapsedTimer waiting;
