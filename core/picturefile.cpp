@@ -37,7 +37,7 @@ PictureFile::PictureFile(const QString &path)
     else if (!S_ISREG(status.st_mode))
         reason = QStringLiteral("it is not a regular file");
     else if (status.st_size > maximumPictureFileBytes)
-        reason = QStringLiteral("the file is over 256 MB");
+        reason = QStringLiteral("the file is over %1 MB").arg(maximumPictureFileBytes / (1024 * 1024));
     else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         reason = file.errorString();
     if (!reason.isEmpty()) {
@@ -63,7 +63,7 @@ QImage PictureFile::read(const QSize &size)
     QImageReader reader(&file);
     const QSize stored = reader.size();
     if (stored.isValid() && qint64(stored.width()) * stored.height() > maximumPicturePixels)
-        return refuse(QStringLiteral("its picture is over 64 megapixels"));
+        return refuse(QStringLiteral("its picture is over %1 megapixels").arg(maximumPicturePixels / 1000000));
     // Nor does a small header bound the work: a PNG's data can inflate to
     // gigabytes past its last row.
     if (!pngDataFitsHeader(&file))
