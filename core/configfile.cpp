@@ -18,23 +18,22 @@
 
 #include <sys/stat.h>
 
-bool fileExists(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
-
 QString configFilePath()
 {
     const QString dir = appPath.isEmpty() ? QCoreApplication::applicationDirPath() : appPath;
     return dir + QStringLiteral("/config.ini");
 }
 
+bool configFileExists()
+{
+    return QFileInfo(configFilePath()).isFile();
+}
+
 std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group)
 {
-    const QString path = configFilePath();
-    if (!fileExists(path))
+    if (!configFileExists())
         return nullptr;
-    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
     if (!settings->childGroups().contains(group))
         return nullptr;
     settings->beginGroup(group);
@@ -206,22 +205,4 @@ int storedArraySize(const QSettings &settings, int capacity)
 QString boundedText(const QString &text, int maximumLength)
 {
     return text.size() > maximumLength ? text.left(maximumLength) : text;
-}
-
-QString readConfigValue(const QString &group, const QString &key)
-{
-    if (!fileExists(configFilePath()))
-        return QString();
-    QSettings settings(configFilePath(), QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    return settings.value(group + QLatin1Char('/') + key).toString();
-}
-
-void writeConfigValue(const QString &group, const QString &key, const QString &value)
-{
-    const auto settings = openSettingsWriter();
-    if (!settings)
-        return;
-    settings->setIniCodec("UTF-8");
-    settings->setValue(group + QLatin1Char('/') + key, value);
 }

@@ -7,27 +7,28 @@
 #include <climits>
 #include <memory>
 
-// True only for an existing regular file: a directory named config.ini counts as no file.
-bool fileExists(const QString &path);
-
 // appPath + "/config.ini"; the application directory until AppInit::start has run.
 QString configFilePath();
+
+// Whether config.ini, its links followed, is a regular file that is there: a
+// folder or a device named config.ini counts as none.
+bool configFileExists();
 
 // The group of config.ini, opened for reading and already entered; null when
 // the file or the group is missing, so the caller keeps its form's defaults.
 std::unique_ptr<QSettings> openConfigGroupForReading(const QString &group);
 
 // The group of config.ini, opened for writing and already entered; the file is
-// created when absent and written when the object is released. Null when
+// created when absent and written when the object is released; a link that
+// leads nowhere is written through, creating the file it names. Null when
 // config.ini, its links followed, is neither a regular file nor absent (a
-// device, a FIFO, a socket, a folder, a link that leads nowhere in the end):
-// such a node is never opened, replaced or renamed over, and the caller
-// writes nothing. A file that cannot be written prints one warning naming it
+// device, a FIFO, a socket, a folder, a link loop): such a node is never
+// opened, replaced or renamed over, and the caller writes nothing. A file that cannot be written prints one warning naming it
 // and why ("Settings not saved: ... cannot be written (the file is
 // read-only)", "(its folder is read-only)", "(a folder has taken its
 // place)", "(it is not a regular file)", otherwise the system's text, and no
 // reason where none is known), once for that file and reason until a write
-// to it succeeds again; writeConfigValue too.
+// to it succeeds again.
 std::unique_ptr<QSettings> openConfigGroupForWriting(const QString &group);
 
 // A whole number stored in config.ini, held to lowest..highest. It is read
@@ -46,10 +47,5 @@ int storedArraySize(const QSettings &settings, int capacity);
 
 // A stored text that a field shows, cut to a length the field can show.
 QString boundedText(const QString &text, int maximumLength);
-
-// General accessors with UTF-8 text; the windows use the group functions above.
-// They read and write only a regular config.ini, as those do.
-QString readConfigValue(const QString &group, const QString &key);
-void writeConfigValue(const QString &group, const QString &key, const QString &value);
 
 #endif // CONFIGFILE_H

@@ -170,7 +170,6 @@ private:
         QCOMPARE(openConfigGroupForReading("About")->value("Closed").toInt(), 2);
 
         makeUnwritable(how);
-        writeConfigValue("About", "Name", "x");
         if (const auto settings = openConfigGroupForWriting("About"))
             settings->setValue("Closed", 3);
         QCOMPARE(capture.warnings, (QStringList{warning, warning}));
@@ -201,14 +200,14 @@ private slots:
         appPath = saved;
     }
 
-    void fileExistsOnlyForRegularFiles()
+    void configFileExistsOnlyAsARegularFile()
     {
-        QVERIFY(!fileExists(iniPath()));
+        QVERIFY(!configFileExists());
         QVERIFY(QDir().mkpath(iniPath()));
-        QVERIFY(!fileExists(iniPath()));
+        QVERIFY(!configFileExists());
         QDir(iniPath()).removeRecursively();
         writeIni("");
-        QVERIFY(fileExists(iniPath()));
+        QVERIFY(configFileExists());
     }
 
     void readerKeepsDefaultsWithoutFileOrGroup()
@@ -352,9 +351,8 @@ private slots:
         const Watchdog guard("reading and writing beside a node that is no file", 60);
         WarningCapture capture("Settings not saved");
         QVERIFY(!openConfigGroupForReading("MainSetting"));
-        QCOMPARE(readConfigValue("About", "Name"), QString());
         closeEveryGroup(1);
-        writeConfigValue("About", "Name", "x");
+        QVERIFY(!openConfigGroupForWriting("About"));
         QVERIFY(nodeIdentity(folderIni(), false) == itself);
         QVERIFY(nodeIdentity(folderIni(), true) == target);
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
@@ -415,13 +413,6 @@ private slots:
         closeEveryGroup(1);
         QVERIFY2(capture.warnings.isEmpty(), qPrintable(capture.warnings.join('\n')));
         QCOMPARE(openConfigGroupForReading("FontSetting")->value("Closed").toInt(), 1);
-    }
-
-    void generalAccessorsUseUtf8()
-    {
-        writeConfigValue("About", "Name", QString::fromUtf8("\u62fc\u63a5"));
-        QCOMPARE(readConfigValue("About", "Name"), QString::fromUtf8("\u62fc\u63a5"));
-        QCOMPARE(readConfigValue("About", "Missing"), QString());
     }
 };
 

@@ -335,7 +335,7 @@ private slots:
         bool writtenAtSignal = true;
         connect(&w, &PortSettingWindows::comSelectChange, this, [&] {
             visibleAtSignal = w.isVisible();
-            writtenAtSignal = fileExists(configFilePath());
+            writtenAtSignal = configFileExists();
         });
         QSignalSpy spy(&w, &PortSettingWindows::comSelectChange);
 
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(visibleAtSignal);
         QVERIFY(!writtenAtSignal);
         QVERIFY(!w.isVisible());
-        QVERIFY(fileExists(configFilePath()));
+        QVERIFY(configFileExists());
     }
 
     void windowNeverClosedLeavesFileAsItWas()
