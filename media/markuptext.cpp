@@ -1,5 +1,6 @@
 #include "markuptext.h"
 
+#include "charactercut.h"
 #include "markupentities.h"
 
 #include <algorithm>
@@ -90,12 +91,14 @@ class PageReader
 public:
     PageReader(const QString &html, int room) : html(html), size(html.size()), room(room)
     {
-        text.reserve(std::min(room, size) + 2);
+        text.reserve(std::min(room, size) + readAhead + 2);
     }
 
     QString read()
     {
-        while (pos < size && text.size() < room) {
+        // Read on past the bound by one character, a pair at most, so that
+        // the cut can tell whether a character ends at the bound.
+        while (pos < size && text.size() - readAhead < room) {
             const char16_t c = html.at(pos).unicode();
             if (c == '<')
                 readMarkup();
@@ -104,15 +107,7 @@ public:
             else
                 readCharacter();
         }
-        // A character past the bound goes, and so does the first half of a
-        // pair that the bound would split.
-        if (text.size() > room) {
-            int end = room;
-            if (end > 0 && text.at(end - 1).isHighSurrogate() && text.at(end).isLowSurrogate())
-                --end;
-            text.truncate(end);
-        }
-        return text;
+        return cutToWholeCharacters(text, room);
     }
 
 private:
@@ -411,6 +406,7 @@ private:
         add('&');
     }
 
+    static constexpr int readAhead = 2;
     static constexpr int maximumNameLength = 10; // "blockquote", "figcaption"
     static constexpr int maximumEntityLength = 8; // "thetasym"
 

@@ -78,8 +78,9 @@ private slots:
         QCOMPARE(plainTextOfPage(html, 10000), text);
     }
 
-    // The text stops at the bound, wherever it falls, and never keeps half
-    // of a surrogate pair.
+    // The text stops at the bound, wherever it falls, and never keeps part
+    // of a character: half of a surrogate pair, or a letter without the
+    // combining accent that follows it.
     void textIsCutAtTheBound_data()
     {
         QTest::addColumn<QString>("html");
@@ -91,6 +92,13 @@ private slots:
         QTest::newRow("before a pair it would split") << "ab&#x1F600;" << 3 << "ab";
         QTest::newRow("just after a pair") << "ab&#x1F600;c" << 4 << QString::fromUcs4(U"ab\U0001F600");
         QTest::newRow("no room") << "<p>abc</p>" << 0 << "";
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("before a literal pair it would split") << "<p>a" + emoji.repeated(6000) + "</p>" << 10000
+                                                              << "a" + emoji.repeated(4999);
+        QTest::newRow("just after a literal pair") << "ab" + emoji + "c" << 4 << "ab" + emoji;
+        QTest::newRow("between a letter and its accent") << QString("abe\u0301") << 3 << "ab";
+        QTest::newRow("between a letter and its numbered accent") << "abe&#x301;&#x302;c" << 4 << "ab";
+        QTest::newRow("after a letter and its accents") << "abe&#x301;&#x302;c" << 5 << QString("abe\u0301\u0302");
         QString many;
         for (int i = 0; i < 1000000; ++i)
             many += QStringLiteral("<b>x</b>&amp;");
@@ -103,6 +111,7 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(plainTextOfPage(html, bound), text);
     }
+
 };
 
 QTEST_GUILESS_MAIN(TestMarkupText)
