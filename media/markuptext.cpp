@@ -2,9 +2,11 @@
 
 #include "charactercut.h"
 #include "markupentities.h"
+#include "nameindex.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -48,21 +50,11 @@ const Element elements[] = {
 
 constexpr char32_t objectPlaceholder = 0xfffc;
 
-bool byName(const char *a, const char *b)
-{
-    return std::strcmp(a, b) < 0;
-}
-
 Kind kindOf(const char *name)
 {
-    static const std::vector<Element> sorted = [] {
-        std::vector<Element> table(std::begin(elements), std::end(elements));
-        std::sort(table.begin(), table.end(), [](const Element &a, const Element &b) { return byName(a.name, b.name); });
-        return table;
-    }();
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                                     [](const Element &e, const char *n) { return byName(e.name, n); });
-    return it != sorted.end() && std::strcmp(it->name, name) == 0 ? it->kind : Kind::Inline;
+    static const NameIndex<Element> index(std::vector<Element>(std::begin(elements), std::end(elements)));
+    const Element *element = index.find(name);
+    return element ? element->kind : Kind::Inline;
 }
 
 bool isSpace(char16_t c)
