@@ -3,6 +3,7 @@
 #include "nameindex.h"
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
