@@ -1,6 +1,6 @@
 #include "boundedtextedit.h"
 
-#include "configfile.h"
+#include "charactercut.h"
 #include "markuptext.h"
 
 #include <QMimeData>
@@ -48,7 +48,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    cursor.insertText(boundedText(text, qMax(0, room)));
+    cursor.insertText(cutToWholeCharacters(text, qMax(0, room)));
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -57,12 +57,20 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
 // before the cursor, is taken out again.
 void BoundedTextEdit::cutExcess()
 {
+    const int grown = length() - knownLength;
+    knownLength = length();
     const int excess = length() - limit;
     if (excess <= 0)
         return;
     QTextCursor cursor = textCursor();
     const int end = cursor.position() >= excess ? cursor.position() : length();
-    cursor.setPosition(end - excess);
+    // The cut keeps whole characters. One that began before what went in
+    // keeps what it had: an accent typed after the last letter of a full box
+    // goes, and the letter stays.
+    const int wentInAt = grown >= excess ? qMax(0, end - grown) : 0;
+    const int wholeUpTo = cutToWholeCharacters(toPlainText(), end - excess).size();
+    cursor.setPosition(qMax(wholeUpTo, wentInAt));
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    knownLength = length();
 }

@@ -6,9 +6,10 @@
 #include <limits>
 
 // A text box that holds at most maximumLength() characters: what is typed or
-// pasted past it is cut. A paste or a drop goes in as plain text, a copied
-// page as its words, and is cut before it goes in, since laying out one long
-// line costs the square of its length.
+// pasted past it is cut, never within a character (a surrogate pair, or a
+// letter and its combining marks). A paste or a drop goes in as plain text,
+// a copied page as its words, and is cut before it goes in, since laying out
+// one long line costs the square of its length.
 class BoundedTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ private:
 
     // No bound until one is set.
     int limit = std::numeric_limits<int>::max();
+    // The length after the last change, which tells how much went in since.
+    int knownLength = 0;
 };
 
 #endif // BOUNDEDTEXTEDIT_H

@@ -1,6 +1,7 @@
 #include "fontsetwindows.h"
 
 #include "captiontext.h"
+#include "charactercut.h"
 #include "configfile.h"
 #include "rollcaptionwindows.h"
 #include "ui_fontsetwindows.h"
@@ -69,7 +70,7 @@ void FontSetWindows::readSettings()
     if (!settings)
         return;
     ui->fonttext_te->setPlainText(
-        boundedText(settings->value(QStringLiteral("Text")).toString(), maximumCaptionLength));
+        cutToWholeCharacters(settings->value(QStringLiteral("Text")).toString(), maximumCaptionLength));
     // The spin box clamps a stored interval to its own range.
     ui->msvalue_sp->setValue(storedNumber(settings->value(QStringLiteral("TDelay"))));
     ui->transparent_cb->setChecked(storedNumber(settings->value(QStringLiteral("Transparent"))) != 0);

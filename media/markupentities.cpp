@@ -1,7 +1,9 @@
 #include "markupentities.h"
 
-#include <algorithm>
-#include <cstring>
+#include "nameindex.h"
+
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,27 +76,19 @@ const char16_t windows1252[32] = {
 };
 
 constexpr char32_t replacementCharacter = 0xfffd;
-
-bool byName(const char *a, const char *b)
-{
-    return std::strcmp(a, b) < 0;
-}
-
 } // namespace
 
 char32_t entityNamed(const char *name)
 {
-    static const std::vector<Entity> sorted = [] {
+    static const NameIndex<Entity> index = [] {
         std::vector<Entity> table(std::begin(otherEntities), std::end(otherEntities));
         char32_t character = 0xa0;
         for (const char *latin1 : latin1Names)
             table.push_back({latin1, character++});
-        std::sort(table.begin(), table.end(), [](const Entity &a, const Entity &b) { return byName(a.name, b.name); });
-        return table;
+        return NameIndex<Entity>(std::move(table));
     }();
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                                     [](const Entity &e, const char *n) { return byName(e.name, n); });
-    return it != sorted.end() && std::strcmp(it->name, name) == 0 ? it->character : 0;
+    const Entity *entity = index.find(name);
+    return entity ? entity->character : 0;
 }
 
 char32_t numberedCharacter(char32_t number)

@@ -1,9 +1,12 @@
 #include "markuptext.h"
 
+#include "charactercut.h"
 #include "markupentities.h"
+#include "nameindex.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -47,21 +50,11 @@ const Element elements[] = {
 
 constexpr char32_t objectPlaceholder = 0xfffc;
 
-bool byName(const char *a, const char *b)
-{
-    return std::strcmp(a, b) < 0;
-}
-
 Kind kindOf(const char *name)
 {
-    static const std::vector<Element> sorted = [] {
-        std::vector<Element> table(std::begin(elements), std::end(elements));
-        std::sort(table.begin(), table.end(), [](const Element &a, const Element &b) { return byName(a.name, b.name); });
-        return table;
-    }();
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                                     [](const Element &e, const char *n) { return byName(e.name, n); });
-    return it != sorted.end() && std::strcmp(it->name, name) == 0 ? it->kind : Kind::Inline;
+    static const NameIndex<Element> index(std::vector<Element>(std::begin(elements), std::end(elements)));
+    const Element *element = index.find(name);
+    return element ? element->kind : Kind::Inline;
 }
 
 bool isSpace(char16_t c)
@@ -90,12 +83,14 @@ class PageReader
 public:
     PageReader(const QString &html, int room) : html(html), size(html.size()), room(room)
     {
-        text.reserve(std::min(room, size) + 2);
+        text.reserve(std::min(room, size) + readAhead + 2);
     }
 
     QString read()
     {
-        while (pos < size && text.size() < room) {
+        // Read on past the bound by one character, a pair at most, so that
+        // the cut can tell whether a character ends at the bound.
+        while (pos < size && text.size() - readAhead < room) {
             const char16_t c = html.at(pos).unicode();
             if (c == '<')
                 readMarkup();
@@ -104,15 +99,7 @@ public:
             else
                 readCharacter();
         }
-        // A character past the bound goes, and so does the first half of a
-        // pair that the bound would split.
-        if (text.size() > room) {
-            int end = room;
-            if (end > 0 && text.at(end - 1).isHighSurrogate() && text.at(end).isLowSurrogate())
-                --end;
-            text.truncate(end);
-        }
-        return text;
+        return cutToWholeCharacters(text, room);
     }
 
 private:
@@ -411,6 +398,7 @@ private:
         add('&');
     }
 
+    static constexpr int readAhead = 2;
     static constexpr int maximumNameLength = 10; // "blockquote", "figcaption"
     static constexpr int maximumEntityLength = 8; // "thetasym"
 

@@ -1,3 +1,4 @@
+#include "markupentities.h"
 #include "markuptext.h"
 
 #include <QtTest>
@@ -78,8 +79,9 @@ private slots:
         QCOMPARE(plainTextOfPage(html, 10000), text);
     }
 
-    // The text stops at the bound, wherever it falls, and never keeps half
-    // of a surrogate pair.
+    // The text stops at the bound, wherever it falls, and never keeps part
+    // of a character: half of a surrogate pair, or a letter without the
+    // combining accent that follows it.
     void textIsCutAtTheBound_data()
     {
         QTest::addColumn<QString>("html");
@@ -91,6 +93,13 @@ private slots:
         QTest::newRow("before a pair it would split") << "ab&#x1F600;" << 3 << "ab";
         QTest::newRow("just after a pair") << "ab&#x1F600;c" << 4 << QString::fromUcs4(U"ab\U0001F600");
         QTest::newRow("no room") << "<p>abc</p>" << 0 << "";
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("before a literal pair it would split") << "<p>a" + emoji.repeated(6000) + "</p>" << 10000
+                                                              << "a" + emoji.repeated(4999);
+        QTest::newRow("just after a literal pair") << "ab" + emoji + "c" << 4 << "ab" + emoji;
+        QTest::newRow("between a letter and its accent") << QString("abe\u0301") << 3 << "ab";
+        QTest::newRow("between a letter and its numbered accent") << "abe&#x301;&#x302;c" << 4 << "ab";
+        QTest::newRow("after a letter and its accents") << "abe&#x301;&#x302;c" << 5 << QString("abe\u0301\u0302");
         QString many;
         for (int i = 0; i < 1000000; ++i)
             many += QStringLiteral("<b>x</b>&amp;");
@@ -102,6 +111,45 @@ private slots:
         QFETCH(int, bound);
         QFETCH(QString, text);
         QCOMPARE(plainTextOfPage(html, bound), text);
+    }
+
+    // Each Latin-1 entity names its own character. They are kept as names in
+    // the order of their code points, so one name put in, left out or moved
+    // would shift every one after it.
+    void latin1EntitiesNameTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("character");
+        const struct
+        {
+            const char *name;
+            uint character;
+        } latin1[] = {
+            {"nbsp", 0xa0}, {"iexcl", 0xa1}, {"cent", 0xa2}, {"pound", 0xa3}, {"curren", 0xa4}, {"yen", 0xa5},
+            {"brvbar", 0xa6}, {"sect", 0xa7}, {"uml", 0xa8}, {"copy", 0xa9}, {"ordf", 0xaa}, {"laquo", 0xab},
+            {"not", 0xac}, {"shy", 0xad}, {"reg", 0xae}, {"macr", 0xaf}, {"deg", 0xb0}, {"plusmn", 0xb1},
+            {"sup2", 0xb2}, {"sup3", 0xb3}, {"acute", 0xb4}, {"micro", 0xb5}, {"para", 0xb6}, {"middot", 0xb7},
+            {"cedil", 0xb8}, {"sup1", 0xb9}, {"ordm", 0xba}, {"raquo", 0xbb}, {"frac14", 0xbc}, {"frac12", 0xbd},
+            {"frac34", 0xbe}, {"iquest", 0xbf}, {"Agrave", 0xc0}, {"Aacute", 0xc1}, {"Acirc", 0xc2}, {"Atilde", 0xc3},
+            {"Auml", 0xc4}, {"Aring", 0xc5}, {"AElig", 0xc6}, {"Ccedil", 0xc7}, {"Egrave", 0xc8}, {"Eacute", 0xc9},
+            {"Ecirc", 0xca}, {"Euml", 0xcb}, {"Igrave", 0xcc}, {"Iacute", 0xcd}, {"Icirc", 0xce}, {"Iuml", 0xcf},
+            {"ETH", 0xd0}, {"Ntilde", 0xd1}, {"Ograve", 0xd2}, {"Oacute", 0xd3}, {"Ocirc", 0xd4}, {"Otilde", 0xd5},
+            {"Ouml", 0xd6}, {"times", 0xd7}, {"Oslash", 0xd8}, {"Ugrave", 0xd9}, {"Uacute", 0xda}, {"Ucirc", 0xdb},
+            {"Uuml", 0xdc}, {"Yacute", 0xdd}, {"THORN", 0xde}, {"szlig", 0xdf}, {"agrave", 0xe0}, {"aacute", 0xe1},
+            {"acirc", 0xe2}, {"atilde", 0xe3}, {"auml", 0xe4}, {"aring", 0xe5}, {"aelig", 0xe6}, {"ccedil", 0xe7},
+            {"egrave", 0xe8}, {"eacute", 0xe9}, {"ecirc", 0xea}, {"euml", 0xeb}, {"igrave", 0xec}, {"iacute", 0xed},
+            {"icirc", 0xee}, {"iuml", 0xef}, {"eth", 0xf0}, {"ntilde", 0xf1}, {"ograve", 0xf2}, {"oacute", 0xf3},
+            {"ocirc", 0xf4}, {"otilde", 0xf5}, {"ouml", 0xf6}, {"divide", 0xf7}, {"oslash", 0xf8}, {"ugrave", 0xf9},
+            {"uacute", 0xfa}, {"ucirc", 0xfb}, {"uuml", 0xfc}, {"yacute", 0xfd}, {"thorn", 0xfe}, {"yuml", 0xff},
+        };
+        for (const auto &entity : latin1)
+            QTest::newRow(entity.name) << QString::fromLatin1(entity.name) << entity.character;
+    }
+    void latin1EntitiesNameTheirCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, character);
+        QCOMPARE(uint(entityNamed(name.toLatin1().constData())), character);
     }
 };
 

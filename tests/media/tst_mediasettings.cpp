@@ -308,6 +308,27 @@ private slots:
         QVERIFY(ini.value("FontSetting/Text").toString() == kept);
     }
 
+    // A stored text past the bound is cut before a character that would not
+    // fit whole: an emoji is not split, a letter keeps its accent.
+    void storedTextIsCutAtAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kept");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("emoji") << "a" + emoji.repeated(6000) << "a" + emoji.repeated(4999);
+        QTest::newRow("a letter and its accent") << QString(9999, 'a') + "e\u0301" << QString(9999, 'a');
+    }
+    void storedTextIsCutAtAWholeCharacter()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
+        QSettings(iniPath(), QSettings::IniFormat).setValue("FontSetting/Text", stored);
+        FontSetWindows window;
+        const QString text = childOf<QTextEdit>(&window, "fonttext_te")->toPlainText();
+        QCOMPARE(text.size(), kept.size());
+        QVERIFY(text == kept);
+    }
+
     // The text box holds 10000 characters: what is pasted or typed past them
     // is cut, wherever it goes in, and the text around it stays.
     void textBoxCutsPastTheBound_data()
@@ -332,6 +353,11 @@ private slots:
         QTest::newRow("a paste that fits goes in whole")
             << QString(9990, 'a') << 0 << 0 << true << "0123456789" << "0123456789" + QString(9990, 'a');
         QTest::newRow("typed at the end of a full box") << full << 10000 << 10000 << false << "bc" << full;
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("emoji pasted, cut before a pair")
+            << "a" << 1 << 1 << true << emoji.repeated(6000) << "a" + emoji.repeated(4999);
+        QTest::newRow("a letter pasted without room for its accent")
+            << QString(9998, 'a') << 9998 << 9998 << true << "xe\u0301" << QString(9998, 'a') + "x";
         QTest::newRow("typed at the start, one place left")
             << QString(9999, 'a') << 0 << 0 << false << "bc" << "b" + QString(9999, 'a');
     }
@@ -370,6 +396,46 @@ private slots:
         QCOMPARE(box->textCursor().position(), after.size() - (before.size() - selectTo));
     }
 
+    // What an input method commits past the bound is cut before a character
+    // that would not fit whole, and only what it committed goes: an accent
+    // refused at the end of a full box leaves the letter before it.
+    void inputMethodTextIsCutAtAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("after");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("an emoji, one place left") << QString(9999, 'a') << emoji << QString(9999, 'a');
+        QTest::newRow("a letter and its accent, one place left")
+            << QString(9999, 'a') << "e\u0301" << QString(9999, 'a');
+        QTest::newRow("a letter, an emoji and a letter, three places left")
+            << QString(9997, 'a') << "x" + emoji + "y" << QString(9997, 'a') + "x" + emoji;
+        QTest::newRow("a letter, an emoji and a letter, two places left")
+            << QString(9998, 'a') << "x" + emoji + "y" << QString(9998, 'a') + "x";
+        QTest::newRow("an accent for the last letter of a full box")
+            << QString(10000, 'a') << "\u0301" << QString(10000, 'a');
+    }
+    void inputMethodTextIsCutAtAWholeCharacter()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, commit);
+        QFETCH(QString, after);
+        FontSetWindows window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *box = childOf<QTextEdit>(&window, "fonttext_te");
+        box->setPlainText(before);
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(box, &event);
+        const QString text = box->toPlainText();
+        QCOMPARE(text.size(), after.size());
+        QVERIFY(text == after);
+        QCOMPARE(box->textCursor().position(), after.size());
+    }
+
     // A paste or a drop of a copied page goes in as plain text, cut to the
     // bound like a plain paste: its plain text when it carries one, else the
     // words of its markup. No formatting of the page comes along, and deep
@@ -385,6 +451,7 @@ private slots:
             many += QStringLiteral("<b>ab</b><i>c</i>");
         const QString deep = QString("<div>").repeated(100000) + "deep <b>news</b>" + QString("</div>").repeated(100000);
         const QString images = QString("<img src=\"picture.png\">").repeated(50000) + "after the pictures";
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
         struct Page
         {
             const char *name;
@@ -409,6 +476,10 @@ private slots:
              "News at nine"},
             {"deep markup beside its plain text", "deep news", deep, "deep news"},
             {"images beside their plain text", "after the pictures", images, "after the pictures"},
+            {"emoji past the bound", {}, "<p>a" + emoji.repeated(6000) + "</p>", "a" + emoji.repeated(4999)},
+            {"emoji past the bound beside their plain text", "a" + emoji.repeated(6000),
+             "<p>a" + emoji.repeated(6000) + "</p>", "a" + emoji.repeated(4999)},
+            {"a letter without room for its accent", {}, QString(9999, 'a') + "e&#x301;", QString(9999, 'a')},
         };
         for (const bool drop : {false, true})
             for (const Page &page : pages)
