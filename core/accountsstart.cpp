@@ -283,17 +283,17 @@ QSqlError setPasswords(QSqlDatabase &database, const Changes &changes)
     return QSqlError();
 }
 
-// All the changes in one transaction: a start cut short, or a write that
-// fails, leaves the file as it found it, and the next start makes them again.
-// The error of the first statement that failed; an invalid one when all ran.
-// The transaction's own statements, whose errors keep SQLite's code, which
-// tells a lock from other failures.
+// The transaction's own statements, run as such: their errors keep SQLite's
+// code, which tells a lock from other failures.
 QSqlError run(QSqlDatabase &database, const char *statement)
 {
     QSqlQuery query(database);
     return query.exec(QString::fromLatin1(statement)) ? QSqlError() : query.lastError();
 }
 
+// All the changes in one transaction: a start cut short, or a write that
+// fails, leaves the file as it found it, and the next start makes them again.
+// The error of the first statement that failed; an invalid one when all ran.
 QSqlError writeChanges(QSqlDatabase &database, const Changes &changes)
 {
     QSqlError failure = run(database, "begin");
