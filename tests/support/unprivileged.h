@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -89,13 +91,25 @@ inline bool runningAsUnprivilegedUser()
 // when it did not. That run is not root, so the case takes its ordinary
 // path. A new process rather than a fork: a lock another thread held at the
 // fork would stay held in a forked child for ever. The case makes its own
-// files there, in the user's temporary folder.
+// files there, in the user's temporary folder. The binary runs from a copy
+// in a folder of its own, since the user may not reach the build folder.
 inline bool passesAsUser(const UnprivilegedUser &user)
 {
     constexpr int runTimeoutMs = 120000;
     QString testCase = QString::fromLatin1(QTest::currentTestFunction());
     if (const char *tag = QTest::currentDataTag())
         testCase += QLatin1Char(':') + QString::fromUtf8(tag);
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QFileDevice::Permissions reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther;
+    if (!copyFolder.isValid() || !QFile::copy(QCoreApplication::applicationFilePath(), copy)
+        || !QFile::setPermissions(copyFolder.path(), reachable) || !QFile::setPermissions(copy, reachable)) {
+        qWarning() << "the test binary could not be copied for the unprivileged user";
+        return false;
+    }
     ProcessAsUser run;
     run.user = user;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -106,7 +120,7 @@ inline bool passesAsUser(const UnprivilegedUser &user)
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(QDir::tempPath());
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {testCase});
+    run.start(copy, {testCase});
     const bool finished = run.waitForFinished(runTimeoutMs);
     if (!finished)
         run.kill();
