@@ -2,6 +2,8 @@
 target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/passwordhash.h ${CMAKE_CURRENT_LIST_DIR}/passwordhash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/initialpasswords.h ${CMAKE_CURRENT_LIST_DIR}/initialpasswords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accountrow.h ${CMAKE_CURRENT_LIST_DIR}/accountrow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accountsstart.h ${CMAKE_CURRENT_LIST_DIR}/accountsstart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/userdatabase.h ${CMAKE_CURRENT_LIST_DIR}/userdatabase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/prompt.h ${CMAKE_CURRENT_LIST_DIR}/prompt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loginwindows.h ${CMAKE_CURRENT_LIST_DIR}/loginwindows.cpp

@@ -44,23 +44,22 @@ void LoginWindows::login()
         showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
         return;
     }
-    if (database.ensureOpen()) {
-        bool readable = true;
-        const QHash<QString, QString> account = database.accountByPassword(typed, &readable);
-        if (!readable) {
-            // Not the operator's mistake: a damaged or locked database.db.
-            showPrompt(tr("Prompt"), tr("The account file cannot be read!"));
-        } else if (account.isEmpty()) {
-            showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
-        } else {
-            const int mode = account.value(QStringLiteral("mode")).toInt();
-            loggedInAccount = account.value(QStringLiteral("u_id")).toInt();
-            emit userLogin(mode, account.value(QStringLiteral("type")) == userTypeName ? 0 : 1);
-            if (!isUserLevelPassword(typed))
-                setLoggedIn(true);
-            ui->password_ld->clear();
-            close();
-        }
+    bool readable = database.ensureOpen();
+    const QHash<QString, QString> account =
+        readable ? database.accountByPassword(typed, &readable) : QHash<QString, QString>();
+    if (!readable) {
+        // Not the operator's mistake: a damaged, locked or unopenable database.db.
+        showPrompt(tr("Prompt"), tr("The account file cannot be read!"));
+    } else if (account.isEmpty()) {
+        showPrompt(tr("Prompt"), tr("The password is wrong, please confirm and re-enter!"));
+    } else {
+        const int mode = account.value(QStringLiteral("mode")).toInt();
+        loggedInAccount = account.value(QStringLiteral("u_id")).toInt();
+        emit userLogin(mode, account.value(QStringLiteral("type")) == userTypeName ? 0 : 1);
+        if (!isUserLevelPassword(typed))
+            setLoggedIn(true);
+        ui->password_ld->clear();
+        close();
     }
     database.close();
 }

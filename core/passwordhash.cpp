@@ -100,9 +100,14 @@ bool isPasswordHash(const QString &stored)
     return parseStoredHash(stored, nullptr);
 }
 
+// A hash that a hand or a tool upper-cased, or that gained blanks in front,
+// is still a hash: converting it as a plain password would lose the real one.
 bool looksLikePasswordHash(const QString &stored)
 {
-    return stored.startsWith(scheme + QLatin1Char('$'));
+    int start = 0;
+    while (start < stored.size() && stored.at(start).isSpace())
+        ++start;
+    return stored.midRef(start).startsWith(scheme, Qt::CaseInsensitive);
 }
 
 bool passwordMatches(const QString &stored, const QString &typed)

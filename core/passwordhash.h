@@ -21,8 +21,9 @@ QString hashPassword(const QString &password);
 // Whether the text is a stored hash in the form above.
 bool isPasswordHash(const QString &stored);
 
-// Whether the text begins as every stored hash does: such a text is a hash,
-// perhaps a damaged one, and never a plain password from an older database.
+// Whether the text begins with the scheme's name, in any case and after any
+// white space: such a text is a hash, perhaps a damaged one, and never a
+// plain password from an older database.
 bool looksLikePasswordHash(const QString &stored);
 
 // Whether the typed text is the password behind the stored hash. The hashes

@@ -24,28 +24,29 @@ public:
     // Creates the missing tables with their initial rows (the two types and the
     // four accounts with the installation's initial passwords,
     // initialpasswords.h), adds an initial type or account (by its mode, 0 to
-    // 3) that an existing file lacks, gives its initial password to the
-    // account of a level that has only empty passwords, and converts plain
+    // 3) that an existing file lacks, gives its initial password to the first
+    // account of a level where no account has a password, and converts plain
     // passwords into hashes. Other rows are kept as they are, damaged hashes
-    // too. A file that cannot be opened or read, damaged or locked by another
-    // program, is left as it is, with one warning. Runs once at start-up,
-    // before any other use.
+    // and rows whose mode is no level too. A file that cannot be opened, read
+    // or written, damaged or locked by another program, is left as it is,
+    // with one warning naming it, SQLite's reason and what was not done. Runs
+    // once at start-up, before any other use.
     void init();
 
     // The account whose password the text is, the lowest u_id first:
-    // "mode", "type" and "u_id" as texts; empty when none matches, and also
-    // when the accounts cannot be read, which sets *readable to false.
+    // "mode", "type" and "u_id" as texts; empty when none matches (a row
+    // whose mode is not one of the four levels never does), and also when
+    // the accounts cannot be read, which sets *readable to false. A file
+    // where no account was ever added is readable and has none.
     QHash<QString, QString> accountByPassword(const QString &password, bool *readable = nullptr);
-    bool passwordExists(int accountId, const QString &password);
-    // True only when the old password was right and the row now holds the new one.
-    bool changePassword(int accountId, const QString &oldPassword, const QString &newPassword);
+    // *readable is set to false when the file cannot be read.
+    bool passwordExists(int accountId, const QString &password, bool *readable = nullptr);
+    // True only when the old password was right and the row now holds the
+    // new one; *usable is set to false when the file cannot be read or written.
+    bool changePassword(int accountId, const QString &oldPassword, const QString &newPassword,
+                        bool *usable = nullptr);
 
 private:
-    struct Changes;
-    bool writeChanges(const Changes &changes);
-    int typeId(const QString &name);
-    void warnOfMissingAccounts(int types, int accounts);
-
     QSqlDatabase database;
 };
 

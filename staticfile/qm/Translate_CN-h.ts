@@ -634,6 +634,10 @@
         <source>Successfully modified!</source>
         <translation>修改成功！ </translation>
     </message>
+    <message>
+        <source>The account file cannot be read or changed!</source>
+        <translation>無法讀取或修改帳戶檔案！ </translation>
+    </message>
 </context>
 <context>
     <name>PictureControlWindows</name>

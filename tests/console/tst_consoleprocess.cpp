@@ -26,21 +26,6 @@ namespace {
 // A start that does not show within this has failed; the machine may be busy.
 constexpr int startTimeoutMs = 60000;
 
-// A process that runs as the given user, when there is one; it ends at once
-// when it cannot become that user.
-class ProcessAsUser : public QProcess
-{
-public:
-    std::optional<UnprivilegedUser> user;
-
-protected:
-    void setupChildProcess() override
-    {
-        if (user && !becomeUser(*user))
-            ::_exit(127);
-    }
-};
-
 // The console run in its installation, headless; its output is kept apart.
 // Run as an unprivileged user, the installation is given to that user first,
 // as an operator's own installation belongs to the operator.

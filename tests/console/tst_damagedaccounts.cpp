@@ -34,15 +34,15 @@ bool makeAccounts(const Installation &installation)
 }
 
 // Another program that holds database.db locked while it lives, as an
-// open "begin exclusive" does.
+// open "begin exclusive" does (or, with "begin immediate", one about to write).
 class LockHolder
 {
 public:
-    explicit LockHolder(const QString &path)
+    explicit LockHolder(const QString &path, const char *begin = "begin exclusive")
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lock-holder"));
         db.setDatabaseName(path);
-        locked = db.open() && QSqlQuery(db).exec(QStringLiteral("begin exclusive"))
+        locked = db.open() && QSqlQuery(db).exec(QString::fromLatin1(begin))
                  && QSqlQuery(db).exec(QStringLiteral("select count(*) from userinfo"));
     }
     ~LockHolder()
@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("a directory") << "directory" << "cannot be opened (unable to open database file)";
         QTest::newRow("locked by another program")
             << "locked" << "cannot be read (database is locked: another program is using it)";
+        QTest::newRow("another program about to write")
+            << "reserved" << "cannot be written (database is locked: another program is using it)";
     }
     void unusableDatabaseIsNamedOnce()
     {
@@ -127,8 +129,22 @@ private slots:
             QVERIFY(QDir().mkdir(installation.database()));
         }
         QScopedPointer<LockHolder> lock;
-        if (damage == "locked") {
-            lock.reset(new LockHolder(installation.database()));
+        if (damage == "locked" || damage == "reserved") {
+            if (damage == "reserved") {
+                // An account to add: the start must write.
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("remover"));
+                db.setDatabaseName(installation.database());
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("delete from userinfo where mode = 3")));
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("remover"));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                bytes = file.readAll();
+                file.close();
+            }
+            lock.reset(new LockHolder(installation.database(),
+                                      damage == "locked" ? "begin exclusive" : "begin immediate"));
             QVERIFY(lock->locked);
         }
         TcpReceiver receiver;
@@ -145,8 +161,11 @@ private slots:
         QCOMPARE(console.exitCode(), 0);
 
         const QString name = QFileInfo(installation.database()).absoluteFilePath();
+        const QString undone = damage == "reserved" ? QStringLiteral("accounts not added: level 3")
+                                                    : QStringLiteral("no operator account is added or converted at "
+                                                                     "this start");
         QCOMPARE(linesBeginningWith(console.readAllStandardError(), name),
-                 QStringList{name + " " + reason + ": no operator account is added or converted at this start"});
+                 QStringList{name + " " + reason + ": " + undone});
         lock.reset();
         if (damage != "directory") {
             QVERIFY(file.open(QIODevice::ReadOnly));

@@ -302,13 +302,11 @@ private slots:
         QFETCH(bool, byPermissionBits);
         if (byPermissionBits) {
             if (const auto user = unprivilegedUserForRoot()) {
-                QVERIFY(giveToUser(dir.path(), *user));
-                QVERIFY2(passesAsUser(*user, [&] { checkUnwritableFileIsSaidOnce(how, reason, true); }),
-                         "the case failed as the unprivileged user");
+                QVERIFY2(passesAsUser(*user), "the case failed as the unprivileged user");
                 return;
             }
         }
-        checkUnwritableFileIsSaidOnce(how, reason, false);
+        checkUnwritableFileIsSaidOnce(how, reason, byPermissionBits && runningAsUnprivilegedUser());
     }
 
     // A FIFO, a device, a socket or an unresolvable link where config.ini

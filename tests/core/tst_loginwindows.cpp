@@ -1,16 +1,21 @@
 #include "accountsfixture.h"
+#include "filenodes.h"
 #include "globalobject.h"
 #include "loginwindows.h"
 #include "modifypwdwindows.h"
 #include "promptwatcher.h"
 #include "toolwindowcheck.h"
+#include "unprivileged.h"
+#include "warningcapture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -408,6 +413,8 @@ private slots:
         QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
         QVERIFY(logins.isEmpty());
         QVERIFY(!login.findChild<QPushButton *>("logout_btn")->isEnabled());
+        // No account has the password: it is wrong, the file is not damaged.
+        QCOMPARE(prompts.messages, QStringList{wrongPassword});
     }
 
     // A database.db that opens but cannot be read: the login says so, in the
@@ -469,20 +476,179 @@ private slots:
         QVERIFY(logins.isEmpty());
     }
 
-    // A working directory where database.db cannot be opened: nothing happens.
-    void unopenableDatabaseIsSilent()
+    // Where database.db cannot be opened at all, the login says so rather
+    // than doing nothing.
+    void unopenableDatabaseIsSaidSo_data()
     {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link loop") << "loop";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a device") << "device";
+    }
+    void unopenableDatabaseIsSaidSo()
+    {
+        QFETCH(QString, node);
         AccountsDirectory installation;
-        QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
-        LoginWindows login;
+        const QString file = installation.path("database.db");
+        if (node == "folder") {
+            QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
+        } else if (node == "loop") {
+            QVERIFY(QFile::link(file, installation.path("loop")));
+            QVERIFY(QFile::link(installation.path("loop"), file));
+        } else if (node == "fifo") {
+            QVERIFY(makeFifo(file));
+        } else if (!makeNullDevice(file)) {
+            QSKIP("this system refuses a private device node");
+        }
+        std::unique_ptr<LoginWindows> made;
+        {
+            // The start too leaves it as it is, and says so once.
+            WarningCapture warnings(QDir::current().absoluteFilePath("database.db"));
+            made.reset(new LoginWindows);
+            QCOMPARE(warnings.warnings.size(), 1);
+            QVERIFY2(warnings.warnings.first().startsWith(QDir::current().absoluteFilePath("database.db")
+                                                          + " cannot be opened ("),
+                     qPrintable(warnings.warnings.first()));
+        }
+        LoginWindows &login = *made;
         QSignalSpy logins(&login, &LoginWindows::userLogin);
         PromptWatcher prompts;
         login.showWindow();
         QTest::keyClicks(login.findChild<QLineEdit *>("password_ld"), "0123");
         QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
         QVERIFY(logins.isEmpty());
-        QVERIFY(prompts.messages.isEmpty());
+        QCOMPARE(prompts.messages, QStringList{"The account file cannot be read!"});
         QVERIFY(login.isVisible());
+    }
+
+    // A row whose mode is not one of the four levels gives no rights: the
+    // level's initial password reaches the account the start added for the
+    // level, never the old row before it.
+    void rowWithoutALevelGivesNoRights_data()
+    {
+        QTest::addColumn<QVariant>("mode");
+        QTest::newRow("NULL") << QVariant();
+        QTest::newRow("a text") << QVariant("x");
+        QTest::newRow("a fraction") << QVariant(2.5);
+        QTest::newRow("7") << QVariant(7);
+    }
+    void rowWithoutALevelGivesNoRights()
+    {
+        QFETCH(QVariant, mode);
+        AccountsDirectory installation;
+        installation.query("create table userinfo(u_id integer primary key autoincrement, t_id integer not null, "
+                           "mode integer, username varchar(10), password varchar(10))");
+        { UserDatabase().init(); }
+        QSqlDatabase::database(QStringLiteral("my_sqlite"), false).close();
+        installation.query("update userinfo set mode = ? where u_id = 3", {mode});
+        LoginWindows login;
+        QCOMPARE(installation.value("select u_id from userinfo where mode = 2"), QString("5"));
+        QSignalSpy logins(&login, &LoginWindows::userLogin);
+        PromptWatcher prompts;
+        login.showWindow();
+        QTest::keyClicks(login.findChild<QLineEdit *>("password_ld"), "000890");
+        QTest::mouseClick(login.findChild<QPushButton *>("login_btn"), Qt::LeftButton);
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins.first(), (QVariantList{2, 0}));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+
+    // Another program holding the file a moment: the change waits for it.
+    // Held past that wait, or a file that cannot be read or written: the
+    // change says so, in the console's language, and the stored password
+    // stays as it was.
+    void changeOnAnUnusableFile_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        const QString cannot = "The account file cannot be read or changed!";
+        QTest::newRow("locked for a moment") << "brief lock" << "en" << "Successfully modified!";
+        QTest::newRow("locked throughout") << "lock" << "en" << cannot;
+        QTest::newRow("damaged, English") << "damaged" << "en" << cannot;
+        QTest::newRow("damaged, Simplified Chinese")
+            << "damaged" << "zh_CN" << QString::fromUtf8("无法读取或修改账户文件！");
+        QTest::newRow("damaged, Traditional Chinese")
+            << "damaged" << "zh_TW" << QString::fromUtf8("無法讀取或修改帳戶檔案！ ");
+        QTest::newRow("read-only") << "read-only" << "en" << cannot;
+    }
+    void changeOnAnUnusableFile()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        if (obstacle == "read-only") {
+            // Root writes read-only files too.
+            if (const auto user = unprivilegedUserForRoot()) {
+                QVERIFY(passesAsUser(*user));
+                return;
+            }
+            if (geteuid() == 0)
+                QSKIP("permission bits do not stop root, and there is no unprivileged user");
+        }
+        Accounts accounts;
+        accounts.logInByButton("13579");
+        const QString file = accounts.installation.path("database.db");
+        QByteArray before;
+        {
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            before = stored.readAll();
+        }
+        if (obstacle == "damaged") {
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            before = "not the accounts\n";
+            stored.write(before);
+        } else if (obstacle == "read-only") {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        }
+        if (language == "zh_CN")
+            GlobalObject::setSimplifiedChinese();
+        else if (language == "zh_TW")
+            GlobalObject::setTraditionalChinese();
+
+        // Another program, on a thread of its own, holding the file locked
+        // for a moment or for longer than the change waits.
+        QSemaphore locked;
+        QSemaphore release;
+        std::thread holder([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+                db.setDatabaseName(file);
+                const bool holds = obstacle.endsWith("lock") && db.open()
+                                   && QSqlQuery(db).exec(QStringLiteral("begin exclusive"))
+                                   && QSqlQuery(db).exec(QStringLiteral("select count(*) from userinfo"));
+                locked.release();
+                if (holds) {
+                    release.tryAcquire(1, obstacle == "brief lock" ? 1500 : 60000);
+                    QSqlQuery(db).exec(QStringLiteral("rollback"));
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        });
+        locked.acquire();
+        PromptWatcher prompts;
+        accounts.tryChange("13579", "2468", "2468");
+        release.release();
+        holder.join();
+        for (QTranslator *t : {&qtTranslator, &appTranslator, &widgetsTranslator})
+            QCoreApplication::removeTranslator(t);
+
+        QCOMPARE(prompts.messages, QStringList{message});
+        if (obstacle == "brief lock") {
+            QVERIFY(accounts.password->isHidden());
+            showAndLogOut(accounts);
+            QCOMPARE(accounts.modeReachedBy("2468"), 3);
+            return;
+        }
+        QVERIFY(accounts.password->isVisible());
+        QCOMPARE(accounts.field("npwd_le"), QString("2468"));
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), before);
     }
 
 private:

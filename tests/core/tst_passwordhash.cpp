@@ -68,6 +68,34 @@ private slots:
         QVERIFY(!passwordMatches(stored, stored));
         QVERIFY(!passwordMatches(stored, "password"));
     }
+
+    // A text that begins with the scheme's name, in any case and after any
+    // white space, is a hash, damaged or not: never a plain password to
+    // convert. Anything else may be a plain password of an older database.
+    void whatCountsAsAHash_data()
+    {
+        const QString hash = hashPassword("04567");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("hash");
+        QTest::newRow("a hash") << hash << true;
+        QTest::newRow("upper-cased whole") << hash.toUpper() << true;
+        QTest::newRow("scheme in mixed case") << "PbKdF2-Sha256$1$x" << true;
+        QTest::newRow("after a blank") << " " + hash << true;
+        QTest::newRow("after tabs and line breaks") << "\t\r\n" + hash << true;
+        QTest::newRow("after a no-break space") << QString(QChar(0x00a0)) + hash << true;
+        QTest::newRow("the scheme's name alone") << "pbkdf2-sha256" << true;
+        QTest::newRow("its first separator damaged") << "pbkdf2-sha256%" + hash.mid(14) << true;
+        QTest::newRow("plain digits") << "0123" << false;
+        QTest::newRow("part of the name") << "pbkdf2" << false;
+        QTest::newRow("the name inside") << "x pbkdf2-sha256$1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void whatCountsAsAHash()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, hash);
+        QCOMPARE(looksLikePasswordHash(stored), hash);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPasswordHash)

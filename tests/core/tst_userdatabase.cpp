@@ -1,4 +1,5 @@
 #include "accountsfixture.h"
+#include "unprivileged.h"
 #include "passwordhash.h"
 #include "userdatabase.h"
 #include "warningcapture.h"
@@ -403,9 +404,10 @@ private slots:
         installation.query("insert into usertype(type) values('用户'), ('管理员')");
         const QStringList plain = {"0007", "12345", "a'b\"c", "12345", "731"};
         const QList<int> types = {2, 2, 1, 2, 1};
+        const QList<int> modes = {0, 1, 2, 3, 2};
         for (int i = 0; i < plain.size(); ++i)
             installation.query("insert into userinfo(t_id, mode, username, password) values(?, ?, 'admin', ?)",
-                               {types.at(i), i, plain.at(i)});
+                               {types.at(i), modes.at(i), plain.at(i)});
         installation.query("insert into userinfo(t_id, mode, username, password) values(1, 0, 'admin', null)");
 
         initDatabase();
@@ -454,9 +456,17 @@ private slots:
     }
 
     // An older database on storage that cannot be written keeps its plain
-    // passwords: they still log in, and the next start converts them.
+    // passwords: they still log in, the start says what it could not do, and
+    // the next start that can write converts them.
     void plainPasswordsThatCannotBeConvertedStillLogIn()
     {
+        // Root writes read-only files too.
+        if (const auto user = unprivilegedUserForRoot()) {
+            QVERIFY(passesAsUser(*user));
+            return;
+        }
+        if (geteuid() == 0)
+            QSKIP("permission bits do not stop root, and there is no unprivileged user");
         AccountsDirectory installation;
         installation.query(userTypeSchema);
         installation.query(userInfoSchema);
@@ -464,27 +474,21 @@ private slots:
         installation.query("insert into userinfo(t_id, mode, username, password) values"
                            "(2, 0, 'admin', '0007'), (2, 1, 'admin', ''), (1, 2, 'admin', '4242')");
         const QByteArray path = QFile::encodeName(installation.path("database.db"));
-        QVERIFY(chmod(path.constData(), 0444) == 0);
+        QVERIFY(chmod(path.constData(), 0400) == 0);
+        const QString file = QDir::current().absoluteFilePath("database.db");
         {
-            // The owner of every file (root) writes read-only files too: a
-            // second connection's write lock then refuses the conversion.
-            QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-lock"));
-            lock.setDatabaseName(installation.path("database.db"));
-            if (geteuid() == 0) {
-                QVERIFY(lock.open());
-                QVERIFY(QSqlQuery(lock).exec("begin immediate"));
-            }
+            WarningCapture warnings(file);
             initDatabase();
-            QCOMPARE(installation.storedPasswords(), (QStringList{"0007", "", "4242"}));
-            QCOMPARE(accountIdFor("0007"), 1);
-            QCOMPARE(accountIdFor("4242"), 3);
-            QCOMPARE(accountIdFor("7"), -1);
-            QCOMPARE(accountIdFor(""), -1);
-            if (lock.isOpen())
-                QSqlQuery(lock).exec("rollback");
-            lock.close();
+            QCOMPARE(warnings.warnings,
+                     QStringList{file + " cannot be written (attempt to write a readonly database): accounts not "
+                                        "added: level 3; initial passwords not given: level 1; plain passwords "
+                                        "not converted: level 0, level 2"});
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("test-lock"));
+        QCOMPARE(installation.storedPasswords(), (QStringList{"0007", "", "4242"}));
+        QCOMPARE(accountIdFor("0007"), 1);
+        QCOMPARE(accountIdFor("4242"), 3);
+        QCOMPARE(accountIdFor("7"), -1);
+        QCOMPARE(accountIdFor(""), -1);
 
         QVERIFY(chmod(path.constData(), 0600) == 0);
         initDatabase();
@@ -493,6 +497,113 @@ private slots:
         QVERIFY2(hashForm.match(stored.at(2)).hasMatch(), qPrintable(stored.at(2)));
         QCOMPARE(accountIdFor("0007"), 1);
         QCOMPARE(accountIdFor("4242"), 3);
+        QCOMPARE(accountIdFor("04567"), 2);
+        QCOMPARE(accountIdFor("13579"), 4);
+    }
+
+    // A start that must add, fill or convert accounts and cannot write them
+    // leaves the file as it was and says so once: the file, SQLite's reason
+    // and what was not done. A lock that is gone by the next start lets that
+    // start do it.
+    void failedWriteIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("said");
+        const QString locked = "cannot be written (database is locked: another program is using it): ";
+        const QString undone = "accounts not added: level 3; plain passwords not converted: level 0";
+        QTest::newRow("another program about to write") << "reserved" << locked + undone;
+        QTest::newRow("another program reading at the commit") << "shared" << locked + undone;
+        QTest::newRow("an extra column that must be filled")
+            << "extra column" << "cannot be written (NOT NULL constraint failed: userinfo.extra): " + undone;
+        QTest::newRow("no username column")
+            << "no username" << "cannot be written (table userinfo has no column named username): " + undone;
+        QTest::newRow("first start on an empty read-only file")
+            << "empty read-only"
+            << "cannot be written (attempt to write a readonly database): tables not made: usertype, userinfo; "
+               "types not added: 用户, 管理员; accounts not added: level 0, level 1, level 2, level 3";
+    }
+    void failedWriteIsSaidOnce()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, said);
+        const bool readOnly = obstacle == "empty read-only";
+        if (readOnly) {
+            if (const auto user = unprivilegedUserForRoot()) {
+                QVERIFY(passesAsUser(*user));
+                return;
+            }
+            if (geteuid() == 0)
+                QSKIP("permission bits do not stop root, and there is no unprivileged user");
+        }
+        AccountsDirectory installation;
+        const QString file = installation.path("database.db");
+        if (readOnly) {
+            QFile empty(file);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            empty.close();
+            QVERIFY(chmod(QFile::encodeName(file).constData(), 0400) == 0);
+        } else {
+            // Levels 0 to 2, the first with a plain password; level 3 missing.
+            QString table = userInfoSchema;
+            if (obstacle == "extra column")
+                table.replace("password varchar(10),", "password varchar(10), extra text not null,");
+            else if (obstacle == "no username")
+                table.replace("username varchar(10),", "");
+            installation.query(userTypeSchema);
+            installation.query(table);
+            installation.query("insert into usertype(type) values('用户'), ('管理员')");
+            const QString columns = obstacle == "extra column" ? "t_id, mode, password, extra" : "t_id, mode, password";
+            const QString values = obstacle == "extra column" ? "?, ?, ?, 'x'" : "?, ?, ?";
+            const QString insert = QString("insert into userinfo(%1) values(%2)").arg(columns, values);
+            installation.query(insert, {2, 0, "0123"});
+            installation.query(insert, {2, 1, hashPassword("04567")});
+            installation.query(insert, {1, 2, hashPassword("000890")});
+        }
+        const QByteArray before = bytesOf(file);
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-holder"));
+            holder.setDatabaseName(file);
+            QVERIFY(holder.open());
+            if (obstacle == "reserved")
+                QVERIFY(QSqlQuery(holder).exec("begin immediate"));
+            if (obstacle == "shared") {
+                QVERIFY(QSqlQuery(holder).exec("begin"));
+                QSqlQuery reading(holder);
+                QVERIFY(reading.exec("select count(*) from userinfo"));
+                QVERIFY(reading.next());
+            }
+
+            WarningCapture warnings(QDir::current().absoluteFilePath("database.db"));
+            initDatabase();
+            QCOMPARE(warnings.warnings, QStringList{QDir::current().absoluteFilePath("database.db") + " " + said});
+            QCOMPARE(bytesOf(file), before);
+            QVERIFY(!QFile::exists(file + "-journal"));
+            QSqlQuery(holder).exec("rollback");
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test-holder"));
+        if (obstacle == "reserved" || obstacle == "shared") {
+            initDatabase();
+            QCOMPARE(accountIdFor("0123"), 1);
+            QCOMPARE(accountIdFor("13579"), 4);
+            QVERIFY(hashForm.match(installation.storedPasswords().at(0)).hasMatch());
+        } else if (!readOnly) {
+            QCOMPARE(accountIdFor("0123"), 1);
+            QCOMPARE(accountIdFor("13579"), -1);
+        }
+    }
+
+    // Where no account of a level has a password, the first of them, the
+    // lowest id, gets the initial password and the others stay as they are.
+    void firstOfSeveralEmptyAccountsGetsTheInitialPassword()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("update userinfo set password = '' where mode = 1");
+        installation.query("insert into userinfo(t_id, mode, username, password) values(2, 1, 'admin', null)");
+        initDatabase();
+        QCOMPARE(accountIdFor("04567"), 2);
+        QCOMPARE(installation.storedPasswords().at(4), QString("<null>"));
     }
 
     // Nothing a password passes through writes it to the debug stream.
@@ -556,15 +667,27 @@ private slots:
             << 1 << "password" << QVariant(flipped) << "kept" << levelOneLost << damaged;
         QTest::newRow("hash prefix only")
             << 1 << "password" << QVariant("pbkdf2-sha256$") << "kept" << levelOneLost << damaged;
-        // The level-0 account's mode damaged: level 0 gets a new account with
-        // its initial password, and the old row, lower in id, still logs in
-        // with its mode as it is.
-        QTest::newRow("mode NULL") << 0 << "mode" << QVariant() << "kept" << QStringList{"", "1", "2", "3"} << QString();
-        QTest::newRow("mode text") << 0 << "mode" << QVariant("x") << "kept" << QStringList{"x", "1", "2", "3"}
-                                   << QString();
-        QTest::newRow("mode 7") << 0 << "mode" << QVariant(7) << "kept" << QStringList{"7", "1", "2", "3"} << QString();
-        QTest::newRow("mode -1") << 0 << "mode" << QVariant(-1) << "kept" << QStringList{"-1", "1", "2", "3"}
-                                 << QString();
+        // A hash a hand or a tool changed as a whole: still a hash, never
+        // taken for a plain password and hashed again.
+        QTest::newRow("hash upper-cased whole")
+            << 1 << "password" << QVariant(hash.toUpper()) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash after a blank")
+            << 1 << "password" << QVariant(" " + hash) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash after a tab and a line break, scheme in capitals")
+            << 1 << "password" << QVariant("\t\nPBKDF2-SHA256" + hash.mid(int(strlen("pbkdf2-sha256")))) << "kept"
+            << levelOneLost << damaged;
+        // The level's account with a mode that is no level: the level gets a
+        // new account with its initial password, and the old row, lower in
+        // id, matches nothing, so the initial password reaches the new one.
+        const QString noLevel = "operator accounts whose mode is not a level from 0 to 3 (kept as they are, "
+                                "which match no password): account %1";
+        QTest::newRow("mode NULL") << 0 << "mode" << QVariant() << "kept" << all << noLevel.arg(1);
+        QTest::newRow("mode text") << 0 << "mode" << QVariant("x") << "kept" << all << noLevel.arg(1);
+        QTest::newRow("mode 7") << 0 << "mode" << QVariant(7) << "kept" << all << noLevel.arg(1);
+        QTest::newRow("mode -1") << 0 << "mode" << QVariant(-1) << "kept" << all << noLevel.arg(1);
+        QTest::newRow("user level, mode NULL") << 2 << "mode" << QVariant() << "kept" << all << noLevel.arg(3);
+        QTest::newRow("user level, mode text") << 2 << "mode" << QVariant("x") << "kept" << all << noLevel.arg(3);
+        QTest::newRow("user level, mode 2.5") << 2 << "mode" << QVariant(2.5) << "kept" << all << noLevel.arg(3);
     }
     void damagedRowsAreNeitherConvertedNorMatched()
     {
@@ -601,8 +724,10 @@ private slots:
         // A damaged mode is no level: the level gets a new account of its own.
         if (column == "mode") {
             QCOMPARE(after.size(), 5);
-            QCOMPARE(after.at(4).mid(0, 4), (QStringList{"5", "2", QString::number(level), "admin"}));
+            QCOMPARE(after.at(4).mid(0, 4),
+                     (QStringList{"5", level == 2 ? "1" : "2", QString::number(level), "admin"}));
             QVERIFY(passwordIs(5, initial));
+            QCOMPARE(accountIdFor(initial), 5);
         } else {
             QCOMPARE(after.size(), 4);
         }
