@@ -190,8 +190,9 @@ qint64 dataRows(const PngHeader &header)
     return rows;
 }
 
-// Why the header is refused, or nothing. Sides are below 2^31, so every
-// product here stays far inside 64 bits.
+// Why the header is refused, or nothing. Each bound is checked before the
+// next is computed: with sides below 2^31 and pixels below the bound, every
+// product stays far inside 64 bits.
 QString headerRefusal(const PngHeader &header, const char *methods)
 {
     if (header.width == 0 || header.height == 0 || header.width > 0x7FFFFFFFu || header.height > 0x7FFFFFFFu

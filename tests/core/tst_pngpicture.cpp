@@ -211,6 +211,27 @@ QByteArray emptyChunks(int count)
     return one.repeated(count);
 }
 
+// blackRgbPng's picture interlaced: its passes' rows are zeros too, only more
+// of them (a filter byte for each row of each pass).
+QByteArray interlacedBlackRgbPng(quint32 width, quint32 height, quint64 excessZeros)
+{
+    quint64 rows = 0;
+    static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    for (const auto &pass : passes) {
+        const quint64 columns = (width + pass[2] - 1 - pass[0]) / pass[2];
+        if (columns > 0)
+            rows += quint64((height + pass[3] - 1 - pass[1]) / pass[3]) * (1 + 3 * columns); // in bytes
+    }
+    const quint64 plainRows = quint64(height) * (1 + 3 * quint64(width));
+    QByteArray png = blackRgbPng(width, height, rows - plainRows + excessZeros);
+    QByteArray header = png.mid(16, 13);
+    header[12] = 1;
+    QByteArray chunk;
+    appendChunk(chunk, "IHDR", header);
+    return png.replace(8, chunk.size(), chunk);
+}
+
 // A small picture that any reader shows: noise, so that its data has a size.
 QByteArray noisyPng()
 {
@@ -458,29 +479,34 @@ private slots:
     // ends a little past the rows is no such thing.
     void dataPastTheRows_data()
     {
+        QTest::addColumn<bool>("interlaced");
         QTest::addColumn<quint64>("excess");
         QTest::addColumn<int>("piece");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<double>("mostRead"); // of the file, when refused
         const quint64 gigabyte = quint64(1024) * 1024 * 1024;
         const QString inflates = "its data inflates far past the picture its header describes";
-        QTest::newRow("the rows alone") << quint64(0) << 8192 << QString() << 0.0;
-        QTest::newRow("a kilobyte past the rows") << quint64(1024) << 8192 << QString() << 0.0;
+        QTest::newRow("the rows alone") << false << quint64(0) << 8192 << QString() << 0.0;
+        QTest::newRow("a kilobyte past the rows") << false << quint64(1024) << 8192 << QString() << 0.0;
         // The walk reads small chunks whole (once), large ones only by their heads.
-        QTest::newRow("a gigabyte past the rows, in pieces of 8 KB") << gigabyte << 8192 << inflates << 1.125;
-        QTest::newRow("a gigabyte past the rows, in pieces of 1 MB") << gigabyte << 1024 * 1024 << inflates << 0.125;
-        QTest::newRow("a gigabyte past the rows, in one chunk")
-            << gigabyte << 64 * 1024 * 1024 << inflates << 0.125;
+        QTest::newRow("a gigabyte past the rows, in pieces of 8 KB") << false << gigabyte << 8192 << inflates << 1.125;
+        QTest::newRow("a gigabyte past the rows, in pieces of 1 MB") << false << gigabyte << 1024 * 1024 << inflates << 0.125;
+        QTest::newRow("a gigabyte past the rows, in one chunk") << false << gigabyte << 64 * 1024 * 1024 << inflates << 0.125;
+        QTest::newRow("interlaced, the rows alone") << true << quint64(0) << 8192 << QString() << 0.0;
+        QTest::newRow("interlaced, a kilobyte past the rows") << true << quint64(1024) << 8192 << QString() << 0.0;
+        QTest::newRow("interlaced, a gigabyte past the rows") << true << gigabyte << 1024 * 1024 << inflates << 0.125;
     }
     void dataPastTheRows()
     {
+        QFETCH(bool, interlaced);
         QFETCH(quint64, excess);
         QFETCH(int, piece);
         QFETCH(QString, refusal);
         QFETCH(double, mostRead);
         QTemporaryDir dir;
         const QString path = dir.filePath("bomb.png");
-        const QByteArray png = withImageDataIn(blackRgbPng(300, 200, excess), piece);
+        const QByteArray png = withImageDataIn(
+            interlaced ? interlacedBlackRgbPng(301, 203, excess) : blackRgbPng(301, 203, excess), piece);
         QVERIFY(writeBytes(path, png));
         const Decoded decoded = decodeFile(path, QSize(171, 140));
         QCOMPARE(decoded.refusal, refusal);
