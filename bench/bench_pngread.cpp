@@ -37,8 +37,9 @@ bool writePhotograph(const QString &path, const QSize &size)
             noise ^= noise >> 17;
             noise ^= noise << 5;
             const int shade = (x / 24 + y / 16) % 200;
-            row[x] = qRgb(30 + shade / 2 + int(noise & 3), 60 + (x * 150 / size.width()) + int(noise >> 2 & 3),
-                          90 + (y * 120 / size.height()) + int(noise >> 4 & 3));
+            // A grain of one level in about a quarter of the samples.
+            const int r = (noise & 3) == 0, g = (noise >> 2 & 3) == 0, b = (noise >> 4 & 3) == 0;
+            row[x] = qRgb(30 + shade / 2 + r, 60 + (x * 150 / size.width()) + g, 90 + (y * 120 / size.height()) + b);
         }
     }
     QImageWriter writer(path, "png");
