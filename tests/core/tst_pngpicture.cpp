@@ -257,8 +257,9 @@ struct Decoded
 Decoded decodeFile(const QString &path, const QSize &size = QSize())
 {
     Decoded decoded;
+    // Unbuffered, so that each read of the device is a read of the file.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         decoded.refusal = "not opened";
         return decoded;
     }
