@@ -8,7 +8,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -61,7 +60,7 @@ private:
     // Brings the block to the position: a short way on by reading straight on.
     bool fill()
     {
-        if (!usable)
+        if (!usable || position >= device->size())
             return false;
         if (position < deviceAt || position - deviceAt >= readBlock) {
             if (!device->seek(position))
@@ -270,6 +269,8 @@ PngLayout walkChunks(BufferedReader &reader)
             // Some writers leave out the end's check value: it is never read.
             if (stage == beforeImageData)
                 layout.refusal = damaged("it has no image data");
+            else if (stage == inImageData)
+                layout.spans.append({start, 8});
             return layout;
         } else if (stage == beforeImageData && !imageData) {
             // The critical chunks go to the decoder, which refuses what it
@@ -285,7 +286,8 @@ PngLayout walkChunks(BufferedReader &reader)
                 layout.spans.append({start, whole});
             stage = inImageData;
         } else if (stage == inImageData) {
-            // Its head tells the decoder that the image data ends here.
+            // Its head tells the decoder that the image data ends here (the
+            // end's head does so above).
             layout.spans.append({start, 8});
             stage = afterImageData;
         }
