@@ -405,9 +405,7 @@ bool setUpImage(png_structp png, png_infop info, const PngHeader &header, const 
         if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
             png_set_swap(png);
         break;
-    default: // ARGB32 and RGB32
-        if (header.bitDepth == 16)
-            png_set_strip_16(png);
+    default: // ARGB32 and RGB32, of 8-bit samples
         png_set_expand(png);
         if (!(header.colourType & 2))
             png_set_gray_to_rgb(png);
@@ -547,11 +545,12 @@ bool decode(Feed &feed, PngHeader header, const QSize &size, QImage *image)
     std::vector<png_byte> inRow;
     std::vector<uchar> outRow;
     state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &feed, keepError, ignoreWarning);
-    if (!state.png)
+    if (state.png)
+        state.info = png_create_info_struct(state.png);
+    if (!state.info) {
+        std::strcpy(feed.message, "out of memory");
         return false;
-    state.info = png_create_info_struct(state.png);
-    if (!state.info)
-        return false;
+    }
     if (setjmp(png_jmpbuf(state.png)))
         return false;
 
@@ -607,5 +606,7 @@ QImage readPngPicture(QIODevice *device, const QSize &size, QString *refusal)
     }
     if (size.isValid() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        *refusal = damaged(size.isEmpty() ? "no picture at that size" : "out of memory");
     return image;
 }
