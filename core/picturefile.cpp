@@ -1,6 +1,6 @@
 #include "picturefile.h"
 
-#include "pngdatacheck.h"
+#include "pngpicture.h"
 
 #include <QImageReader>
 
@@ -57,6 +57,9 @@ QImage PictureFile::read(const QSize &size)
 {
     if (!file.isOpen())
         return QImage();
+    // A PNG is read by its own reader: nothing else reads it before its check.
+    if (startsAsPng(file.peek(8)))
+        return readPngPicture(&file, size, &reason);
     // The header gives the size; a few kilobytes of PNG can describe a
     // picture of gigabytes. A header that gives no size is left to the
     // decoder, which refuses what it cannot read.
@@ -64,10 +67,6 @@ QImage PictureFile::read(const QSize &size)
     const QSize stored = reader.size();
     if (stored.isValid() && qint64(stored.width()) * stored.height() > maximumPicturePixels)
         return refuse(QStringLiteral("its picture is over %1 megapixels").arg(maximumPicturePixels / 1000000));
-    // Nor does a small header bound the work: a PNG's data can inflate to
-    // gigabytes past its last row.
-    if (!pngDataFitsHeader(&file))
-        return refuse(QStringLiteral("its data inflates far past the picture its header describes"));
     // A JPEG is then decoded at a fraction of its size, and any picture is
     // scaled smoothly to the size asked, as QImage::scaled does.
     if (size.isValid())

@@ -10,6 +10,7 @@ packages=(
   libqt5sql5-sqlite
   libssl-dev
   zlib1g-dev
+  libpng-dev
   qttools5-dev-tools
   qtdeclarative5-dev
   qttranslations5-l10n

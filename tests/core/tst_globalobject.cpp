@@ -401,9 +401,8 @@ private slots:
     // A PNG whose image data goes on inflating past its last row (a few
     // hundred kilobytes of file, a gigabyte of data) is refused as a logo
     // once the rows it describes are passed: little of the file is read.
-    // So is one whose compressed texts inflate to tens of megabytes. Data
-    // that ends with the rows, or a little after, and texts of a reasonable
-    // size show as before.
+    // Data that ends with the rows, or a little after, shows as before; so
+    // do compressed texts of any size, which are never inflated.
     void logoDataBoundByItsHeader_data()
     {
         QTest::addColumn<quint64>("excess");
@@ -413,7 +412,7 @@ private slots:
         QTest::newRow("a few bytes past the rows") << quint64(1000) << 0 << true;
         QTest::newRow("a gigabyte past the rows") << quint64(1024) * 1024 * 1024 << 0 << false;
         QTest::newRow("a compressed text of 4 MB") << quint64(0) << 1 << true;
-        QTest::newRow("compressed texts of 24 MB") << quint64(0) << 6 << false;
+        QTest::newRow("compressed texts of 24 MB") << quint64(0) << 6 << true;
     }
     void logoDataBoundByItsHeader()
     {
