@@ -578,15 +578,8 @@ private slots:
         QFETCH(QString, obstacle);
         QFETCH(QString, language);
         QFETCH(QString, message);
-        if (obstacle == "read-only") {
-            // Root writes read-only files too.
-            if (const auto user = unprivilegedUserForRoot()) {
-                QVERIFY(passesAsUser(*user));
-                return;
-            }
-            if (geteuid() == 0)
-                QSKIP("permission bits do not stop root, and there is no unprivileged user");
-        }
+        if (obstacle == "read-only")
+            RUN_AS_UNPRIVILEGED_USER_UNDER_ROOT();
         Accounts accounts;
         accounts.logInByButton("13579");
         const QString file = accounts.installation.path("database.db");

@@ -460,13 +460,7 @@ private slots:
     // the next start that can write converts them.
     void plainPasswordsThatCannotBeConvertedStillLogIn()
     {
-        // Root writes read-only files too.
-        if (const auto user = unprivilegedUserForRoot()) {
-            QVERIFY(passesAsUser(*user));
-            return;
-        }
-        if (geteuid() == 0)
-            QSKIP("permission bits do not stop root, and there is no unprivileged user");
+        RUN_AS_UNPRIVILEGED_USER_UNDER_ROOT();
         AccountsDirectory installation;
         installation.query(userTypeSchema);
         installation.query(userInfoSchema);
@@ -527,14 +521,8 @@ private slots:
         QFETCH(QString, obstacle);
         QFETCH(QString, said);
         const bool readOnly = obstacle == "empty read-only";
-        if (readOnly) {
-            if (const auto user = unprivilegedUserForRoot()) {
-                QVERIFY(passesAsUser(*user));
-                return;
-            }
-            if (geteuid() == 0)
-                QSKIP("permission bits do not stop root, and there is no unprivileged user");
-        }
+        if (readOnly)
+            RUN_AS_UNPRIVILEGED_USER_UNDER_ROOT();
         AccountsDirectory installation;
         const QString file = installation.path("database.db");
         if (readOnly) {

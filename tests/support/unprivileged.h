@@ -138,4 +138,17 @@ inline bool passesAsUser(const UnprivilegedUser &user)
     return passed;
 }
 
+// Opens a case that rests on permission bits: under root it runs as the
+// unprivileged user in a run of its own and ends here with that run's
+// outcome; it skips where root has no such user to run it as.
+#define RUN_AS_UNPRIVILEGED_USER_UNDER_ROOT()                                                           \
+    do {                                                                                                \
+        if (const auto unprivileged = unprivilegedUserForRoot()) {                                      \
+            QVERIFY2(passesAsUser(*unprivileged), "the case failed as the unprivileged user");          \
+            return;                                                                                     \
+        }                                                                                               \
+        if (::geteuid() == 0)                                                                           \
+            QSKIP("permission bits do not stop root, and there is no unprivileged user");               \
+    } while (false)
+
 #endif // UNPRIVILEGED_H
