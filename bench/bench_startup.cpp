@@ -6,16 +6,17 @@
 // their ratios to the bare program and to a start that only builds the same
 // forms (formsonly.h). All share the machine's current load, so the ratios
 // are the figures to read. Beside them, starts whose saved logo is a
-// camera-sized JPEG, a PNG whose header gives 20000 x 20000 pixels or a
-// small PNG whose data inflates to a gigabyte, each against a start with the built-in logo in the same round. Run offscreen on
-// an idle machine (see the README); everything the console writes stays in
-// temporary directories.
+// camera-sized JPEG or a file whose decoding would cost far more than its
+// size (pictures.h), each against a start with the built-in logo in the
+// same round. Run offscreen on an idle machine (see the README); everything
+// the console writes stays in temporary directories.
 
 #include "appinit.h"
 #include "beforewindows.h"
 #include "bigpicture.h"
 #include "formsonly.h"
 #include "globalobject.h"
+#include "pictures.h"
 #include "showandclose.h"
 #include "tq5500_windows.h"
 
@@ -146,6 +147,19 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The hostile pictures, and a WebP of one colour whose canvas is 8000 x
+// 8000, into the directory given. Written by a process of its own, as the
+// photograph is.
+bool writeHostilePictures(const QString &directory)
+{
+    for (const HostilePicture &hostile : hostilePictures())
+        if (!writeBytes(directory + QLatin1Char('/') + QLatin1String(hostile.file), hostile.make()))
+            return false;
+    QImage canvas(8000, 8000, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    return canvas.save(directory + QStringLiteral("/webp.png"), "WEBP", 100);
+}
+
 struct Series
 {
     QList<double> wall;
@@ -186,6 +200,8 @@ int main(int argc, char *argv[])
         return writePhoto(QString::fromLocal8Bit(argv[3]), std::atoi(argv[4])) ? 0 : 1;
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "huge") == 0)
         return writeBytes(QString::fromLocal8Bit(argv[3]), blackRgbPng(20000, 20000)) ? 0 : 1;
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "hostile") == 0)
+        return writeHostilePictures(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 
     QTextStream out(stdout);
     char selfPath[4096] = {};
@@ -235,6 +251,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     logos << Logo{QStringLiteral("100 x 100 PNG logo, 1 GB of data"), inflating, {}};
+    // Each behind a .png name, whatever its content.
+    if (!spawn(self, {"--child", "hostile", QFile::encodeName(pictures.path())}).ok) {
+        out << "cannot write the hostile pictures\n";
+        return 1;
+    }
+    QList<HostilePicture> hostile = hostilePictures();
+    hostile << HostilePicture{"WebP of 8000 x 8000", "webp.png", {}};
+    for (const HostilePicture &picture : hostile) {
+        const QString path = pictures.filePath(QLatin1String(picture.file));
+        logos << Logo{QStringLiteral("%1, %2 KB").arg(QLatin1String(picture.name)).arg(QFileInfo(path).size() / 1024),
+                      path, {}};
+    }
 
     // Language 0 is Simplified Chinese, 2 English; skin 0 blue, 1 black.
     Look looks[] = {{"blue, English", 0, 2, {}},
@@ -305,13 +333,14 @@ int main(int argc, char *argv[])
         const double wall = medianOf(logo.series.wall);
         const double peak = medianOf(logo.series.peak);
         out << QStringLiteral("%1 %2 ms  %3x   peak %4 MB  %5 MB more\n")
-                   .arg(logo.name, -34)
+                   .arg(logo.name, -40)
                    .arg(wall, 8, 'f', 1)
                    .arg(wall / builtInWall, 5, 'f', 2)
                    .arg(peak, 7, 'f', 1)
                    .arg(peak - builtInPeak, 5, 'f', 1);
     }
     out << "goals: a 6000 x 4000 JPEG logo <= 1.2x the wall time and <= 10 MB more peak memory;\n"
-           "the 20000 x 20000 PNG and the inflating one fall back to the built-in logo, each start under 1 s\n";
+           "every other logo falls back to the built-in one, each start <= 1.5x the wall time\n"
+           "and <= 30 MB more peak memory\n";
     return 0;
 }

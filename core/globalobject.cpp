@@ -185,15 +185,19 @@ struct ShownPictureKey
     }
 };
 
+// In unsigned arithmetic, which wraps: a change time of today in
+// nanoseconds times 31 is past what a signed 64-bit number holds. The factor
+// keeps equal modification and change times from cancelling out.
 uint qHash(const PictureStamp &stamp, uint seed = 0)
 {
-    return ::qHash(stamp.bytes, seed) ^ ::qHash(stamp.modifiedNs, seed) ^ ::qHash(stamp.changedNs * 31, seed);
+    return ::qHash(stamp.bytes, seed) ^ ::qHash(stamp.modifiedNs, seed)
+        ^ ::qHash(quint64(stamp.changedNs) * 31, seed);
 }
 
 uint qHash(const ShownPictureKey &key, uint seed = 0)
 {
-    return ::qHash(key.path, seed) ^ ::qHash(key.size.width() * 65599 + key.size.height(), seed)
-        ^ qHash(key.stamp, seed);
+    const quint64 sides = quint64(quint32(key.size.width())) << 32 | quint32(key.size.height());
+    return ::qHash(key.path, seed) ^ ::qHash(sides, seed) ^ qHash(key.stamp, seed);
 }
 
 // A few labels of a few sizes show a logo: a hundred kilobytes each.

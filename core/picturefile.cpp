@@ -1,5 +1,9 @@
 #include "picturefile.h"
 
+#include "bmpheader.h"
+#include "jpegscans.h"
+#include "picturedecode.h"
+#include "pictureformat.h"
 #include "pngpicture.h"
 
 #include <QImageReader>
@@ -47,6 +51,36 @@ PictureFile::PictureFile(const QString &path)
     fileStamp = {qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
+// Every scan of a progressive JPEG is decoded over the whole picture. Real
+// ones have a dozen or so.
+constexpr int maximumJpegScans = 256;
+
+static QImage readJpeg(QIODevice *device, const QSize &size, QString *refusal)
+{
+    const JpegMarkers markers = walkJpegMarkers(device, maximumJpegScans);
+    if (markers.scans > maximumJpegScans) {
+        *refusal = QStringLiteral("it is a JPEG of more than %1 scans").arg(maximumJpegScans);
+        return QImage();
+    }
+    // Without its sides the decoder could not make a picture of it either.
+    if (!markers.framed || markers.damaged) {
+        *refusal = QStringLiteral("it does not decode as a picture (its JPEG data gives no size)");
+        return QImage();
+    }
+    if (!fitsPictureBound(markers.width, markers.height, refusal))
+        return QImage();
+    // A file that ends early is left to the decoder, which shows what it has.
+    return decodePictureAs(device, "jpeg", size, refusal);
+}
+
+static QImage readBmp(QIODevice *device, const QSize &size, QString *refusal)
+{
+    const BmpSides sides = bmpSidesOf(device);
+    if (sides.read && !fitsPictureBound(sides.width, sides.height, refusal))
+        return QImage();
+    return decodePictureAs(device, "bmp", size, refusal);
+}
+
 QImage PictureFile::refuse(const QString &why)
 {
     reason = why;
@@ -57,22 +91,25 @@ QImage PictureFile::read(const QSize &size)
 {
     if (!file.isOpen())
         return QImage();
-    // A PNG is read by its own reader: nothing else reads it before its check.
-    if (startsAsPng(file.peek(8)))
-        return readPngPicture(&file, size, &reason);
-    // The header gives the size; a few kilobytes of PNG can describe a
-    // picture of gigabytes. A header that gives no size is left to the
-    // decoder, which refuses what it cannot read.
-    QImageReader reader(&file);
-    const QSize stored = reader.size();
-    if (stored.isValid() && qint64(stored.width()) * stored.height() > maximumPicturePixels)
-        return refuse(QStringLiteral("its picture is over %1 megapixels").arg(maximumPicturePixels / 1000000));
-    // A JPEG is then decoded at a fraction of its size, and any picture is
-    // scaled smoothly to the size asked, as QImage::scaled does.
-    if (size.isValid())
-        reader.setScaledSize(size);
-    const QImage image = reader.read();
+    QString why;
+    QImage image;
+    switch (pictureFormatOf(&file)) {
+    case PictureFormat::Png:
+        // Read by its own reader, which checks it before anything decodes it.
+        image = readPngPicture(&file, size, &why);
+        break;
+    case PictureFormat::Jpeg:
+        image = readJpeg(&file, size, &why);
+        break;
+    case PictureFormat::Bmp:
+        image = readBmp(&file, size, &why);
+        break;
+    case PictureFormat::Other:
+        // Nothing else is decoded: an icon or a GIF may wrap data whose
+        // decoding costs minutes, whatever its name.
+        return refuse(QStringLiteral("its content is %1, not PNG, JPEG or BMP").arg(otherFormatName(&file)));
+    }
     if (image.isNull())
-        return refuse(QStringLiteral("it does not decode as a picture (%1)").arg(reader.errorString()));
+        return refuse(why);
     return image;
 }

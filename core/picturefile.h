@@ -39,9 +39,11 @@ public:
     PictureStamp stamp() const { return fileStamp; }
 
     // The picture decoded at the given size, aspect ratio ignored (or whole
-    // for an invalid size), or a null image: the file is not open, the
-    // picture its header describes is over maximumPicturePixels, its data
-    // inflates far past what that header needs, or it does not decode.
+    // for an invalid size), or a null image: the file is not open, its
+    // content is not PNG, JPEG or BMP (whatever its name), the picture its
+    // header describes is over maximumPicturePixels, a PNG's data inflates
+    // far past what that header needs, a JPEG has more scans than any real
+    // one, or it does not decode.
     QImage read(const QSize &size = QSize());
 
     // Why no picture came, in a few words for a warning ("it is not a

@@ -582,11 +582,6 @@ bool decode(Feed &feed, PngHeader header, const QSize &size, QImage *image)
 
 } // namespace
 
-bool startsAsPng(const QByteArray &head)
-{
-    return head.startsWith(QByteArray::fromRawData(pngSignature, 8));
-}
-
 QImage readPngPicture(QIODevice *device, const QSize &size, QString *refusal)
 {
     Feed feed(device);

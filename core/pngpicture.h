@@ -30,7 +30,4 @@ constexpr int maximumPngChunks = 100000;
 // it is refused with a few kilobytes read.
 QImage readPngPicture(QIODevice *device, const QSize &size, QString *refusal);
 
-// Whether the bytes begin as a PNG file does.
-bool startsAsPng(const QByteArray &head);
-
 #endif // PNGPICTURE_H

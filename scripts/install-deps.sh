@@ -9,7 +9,6 @@ packages=(
   libqt5serialport5-dev
   libqt5sql5-sqlite
   libssl-dev
-  zlib1g-dev
   libpng-dev
   qttools5-dev-tools
   qtdeclarative5-dev

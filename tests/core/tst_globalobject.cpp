@@ -4,6 +4,7 @@
 #include "sendsequence.h"
 #include "warningcapture.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QtTest>
 
 #include <functional>
@@ -355,19 +357,55 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "missing" << "No such file or directory";
         QTest::newRow("a folder") << "folder" << "it is not a regular file";
-        QTest::newRow("not a picture") << "text" << "it does not decode as a picture";
+        QTest::newRow("not a picture") << "text" << "its content is an unknown format, not PNG, JPEG or BMP";
         QTest::newRow("truncated") << "truncated" << "it does not decode as a picture";
         QTest::newRow("over the pixel bound") << "huge" << "its picture is over 64 megapixels";
         QTest::newRow("inflating past its header") << "inflating" << "its data inflates far past";
         QTest::newRow("file over 256 MB") << "long" << "the file is over 256 MB";
+        // Pictures the other readers would show, refused by their content.
+        QTest::newRow("GIF behind a .png name") << "gif" << "its content is GIF, not PNG, JPEG or BMP";
+        QTest::newRow("GIF by its own name") << "logo.gif" << "its content is GIF, not PNG, JPEG or BMP";
+        QTest::newRow("icon wrapping a PNG") << "ico" << "its content is ICO, not PNG, JPEG or BMP";
+        QTest::newRow("WebP") << "webp" << "its content is WEBP, not PNG, JPEG or BMP";
+        QTest::newRow("TIFF") << "tiff" << "its content is TIFF, not PNG, JPEG or BMP";
+        QTest::newRow("JPEG of 300 scans") << "scans" << "it is a JPEG of more than 256 scans";
+        QTest::newRow("JPEG without a frame header") << "frameless" << "its JPEG data gives no size";
+        QTest::newRow("BMP over the pixel bound") << "bmp" << "its picture is over 64 megapixels";
+        QTest::newRow("top-down BMP over the pixel bound") << "top-down bmp" << "its picture is over 64 megapixels";
+        QTest::newRow("old-header BMP over the pixel bound") << "old bmp" << "its picture is over 64 megapixels";
     }
     void logoFallingBackSaysWhy()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath("logo.png");
-        if (kind == "folder") {
+        const QString path = dir.filePath(kind.endsWith(".gif") ? kind : "logo.png");
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        if (kind == "webp" || kind == "tiff") {
+            if (!QImageWriter::supportedImageFormats().contains(kind.toLatin1()))
+                QSKIP("Qt cannot write this format here");
+            QVERIFY(red.save(path, kind.toLatin1()));
+        } else if (kind == "gif" || kind == "logo.gif") {
+            QVERIFY(writeBytes(path, redPixelGif()));
+        } else if (kind == "ico") {
+            QByteArray png;
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+            QVERIFY(writeBytes(path, iconWrapping(png)));
+        } else if (kind == "scans") {
+            QVERIFY(writeBytes(path, greyProgressiveJpeg(16, 16, 300)));
+        } else if (kind == "frameless") {
+            QByteArray jpeg = greyProgressiveJpeg(16, 16, 2);
+            jpeg[jpeg.indexOf("\xFF\xC2") + 1] = '\xFE'; // the frame header made a comment
+            QVERIFY(writeBytes(path, jpeg));
+        } else if (kind == "bmp") {
+            QVERIFY(writeBytes(path, blackRunLengthBmp(9000, 9000)));
+        } else if (kind == "top-down bmp") {
+            QVERIFY(writeBytes(path, blackRunLengthBmp(9000, -9000)));
+        } else if (kind == "old bmp") {
+            QVERIFY(writeBytes(path, bmpHeaders(9000, 9000, true)));
+        } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir("logo.png"));
         } else if (kind == "text") {
             QVERIFY(writeBytes(path, "not a picture\n"));
@@ -396,6 +434,67 @@ private slots:
         GlobalObject::setLogoPicture(&logo, defaultLogoPath);
         GlobalObject::setLogoPicture(&logo, QString());
         QCOMPARE(warnings.warnings.size(), 1);
+    }
+
+    // A progressive JPEG is decoded over the whole picture at each of its
+    // scans: one of a few scans, or of as many as 256, shows, and one of
+    // more is refused before any of it is decoded. A JPEG cut short shows
+    // what it has, as it always did, and a BMP stored top row first shows
+    // the right way up.
+    void logoByItsLayout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("progressive JPEG of 10 scans") << "10 scans" << true;
+        QTest::newRow("progressive JPEG of 256 scans") << "256 scans" << true;
+        QTest::newRow("progressive JPEG of 257 scans") << "257 scans" << false;
+        QTest::newRow("JPEG cut short") << "cut short" << true;
+        QTest::newRow("top-down BMP") << "top-down" << true;
+    }
+    void logoByItsLayout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, shows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.jpg");
+        QColor top(128, 128, 128), bottom = top;
+        if (kind.endsWith(" scans")) {
+            QVERIFY(writeBytes(path, greyProgressiveJpeg(40, 30, kind.section(' ', 0, 0).toInt())));
+        } else if (kind == "cut short") {
+            // Its upper half in the first half of the file, then nothing.
+            QImage picture(600, 400, QImage::Format_RGB32);
+            picture.fill(Qt::blue);
+            QPainter(&picture).fillRect(0, 0, 600, 200, Qt::red);
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG", 90));
+            QVERIFY(writeBytes(path, jpeg.left(jpeg.size() * 6 / 10)));
+            top = Qt::red;
+            bottom = QColor(); // whatever the decoder makes of the missing rows
+        } else {
+            // Two rows of two pixels, the red one first in the file.
+            QByteArray rows("\x00\x00\xFF\x00\x00\xFF\x00\x00" // red, red, padding
+                            "\xFF\x00\x00\xFF\x00\x00\x00\x00", // blue, blue, padding
+                            16);
+            QVERIFY(writeBytes(path, bmpHeaders(2, -2) + rows));
+            top = Qt::red;
+            bottom = Qt::blue;
+        }
+        WarningCapture warnings("Logo");
+        QLabel logo;
+        logo.resize(171, 140);
+        GlobalObject::setLogoPicture(&logo, path);
+        if (shows) {
+            QVERIFY(warnings.warnings.isEmpty());
+            QVERIFY2(looksLike(shown(logo).pixelColor(80, 10), top), qPrintable(shown(logo).pixelColor(80, 10).name()));
+            QVERIFY2(!bottom.isValid() || looksLike(shown(logo).pixelColor(80, 130), bottom),
+                     qPrintable(shown(logo).pixelColor(80, 130).name()));
+        } else {
+            QCOMPARE(shown(logo), builtInLogoAt(logo.size()));
+            QCOMPARE(warnings.warnings.size(), 1);
+            QVERIFY2(warnings.warnings.first().contains("it is a JPEG of more than 256 scans"),
+                     qPrintable(warnings.warnings.first()));
+        }
     }
 
     // A PNG whose image data goes on inflating past its last row (a few

@@ -1,4 +1,5 @@
 #include "bigpicture.h"
+#include "filenodes.h"
 #include "mainwindowfixture.h"
 #include "watchdog.h"
 #include "windowplacement.h"
@@ -194,7 +195,7 @@ private slots:
         QTest::newRow("a 10 MB user name")
             << QByteArray("Username=") + QByteArray(10 * 1024 * 1024, 'n') + "\n" << "user name length" << "255";
         QTest::newRow("logo naming a FIFO") << QByteArray("Userimage=@DIR@/fifo\n") << "logo" << "default";
-        QTest::newRow("logo naming a device") << QByteArray("Userimage=/dev/zero\n") << "logo" << "default";
+        QTest::newRow("logo naming a device") << QByteArray("Userimage=@DIR@/device\n") << "logo" << "default";
         QTest::newRow("logo naming a directory") << QByteArray("Userimage=@DIR@\n") << "logo" << "default";
         QTest::newRow("tour end output of 2000000000")
             << QByteArray("MatrixEndOut=2000000000\n") << "tour fields" << "   02"; // missing keys read empty
@@ -214,6 +215,8 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, expected);
         QVERIFY(mkfifo(QFile::encodeName(f->dir.filePath("fifo")).constData(), 0600) == 0);
+        if (ini.contains("@DIR@/device") && !makeNullDevice(f->dir.filePath("device")))
+            QSKIP("the system refuses to make a device node here");
         {
             QFile file(f->iniPath());
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -469,6 +470,8 @@ private slots:
     // stay. A FIFO is never waited on; a picture too large to decode is
     // refused by what its header says, before any of it is decoded, and one
     // whose data goes on past the rows its header describes once they are.
+    // Nor is anything but PNG, JPEG or BMP decoded, whatever its name, or a
+    // JPEG of more scans than a real one has.
     void refusedPictures_data()
     {
         QTest::addColumn<QString>("kind");
@@ -479,6 +482,12 @@ private slots:
         QTest::newRow("20000 x 20000 PNG of a few MB") << "huge";
         QTest::newRow("100 x 100 PNG whose data inflates past its rows") << "inflating";
         QTest::newRow("picture in a file over 256 MB") << "long";
+        QTest::newRow("GIF named x.png") << "gif";
+        QTest::newRow("icon wrapping a PNG") << "ico";
+        QTest::newRow("WebP") << "webp";
+        QTest::newRow("TIFF") << "tiff";
+        QTest::newRow("progressive JPEG of 300 scans") << "scans";
+        QTest::newRow("9000 x 9000 BMP stored top row first") << "bmp";
     }
     void refusedPictures()
     {
@@ -503,6 +512,18 @@ private slots:
             writeBytes(dir, "x.png", blackRgbPng(20000, 20000));
         } else if (kind == "inflating") {
             writeBytes(dir, "x.png", blackRgbPng(100, 100, 64 * 1024 * 1024));
+        } else if (kind == "gif") {
+            writeBytes(dir, "x.png", redPixelGif());
+        } else if (kind == "ico") {
+            writeBytes(dir, "x.png", iconWrapping(goodBytes));
+        } else if (kind == "webp" || kind == "tiff") {
+            if (!QImageWriter::supportedImageFormats().contains(kind.toLatin1()))
+                QSKIP("Qt cannot write this format here");
+            QVERIFY(QImage(good).save(path, kind.toLatin1()));
+        } else if (kind == "scans") {
+            writeBytes(dir, "x.png", greyProgressiveJpeg(64, 32, 300));
+        } else if (kind == "bmp") {
+            writeBytes(dir, "x.png", blackRunLengthBmp(9000, -9000));
         } else {
             // A good picture, then a hole of zeros that takes no disk.
             writeBytes(dir, "x.png", goodBytes);

@@ -1,0 +1,19 @@
+#ifndef PICTUREDECODE_H
+#define PICTUREDECODE_H
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QIODevice;
+
+// Whether a picture of these sides, as its header gives them, is small
+// enough to decode; the refusal in words if not.
+bool fitsPictureBound(quint32 width, quint32 height, QString *refusal);
+
+// The picture on the device decoded from its start by the reader of the
+// given format alone ("jpeg", "bmp", "png"), at the size asked (aspect ratio
+// ignored; whole for an invalid size), or a null image and the refusal.
+QImage decodePictureAs(QIODevice *device, const char *format, const QSize &size, QString *refusal);
+
+#endif // PICTUREDECODE_H
