@@ -41,9 +41,10 @@ public:
     // The picture decoded at the given size, aspect ratio ignored (or whole
     // for an invalid size), or a null image: the file is not open, its
     // content is not PNG, JPEG or BMP (whatever its name), the picture its
-    // header describes is over maximumPicturePixels, a PNG's data inflates
-    // far past what that header needs, a JPEG has more scans than any real
-    // one, or it does not decode.
+    // header describes is over maximumPicturePixels, a PNG is over
+    // maximumPictureBytes once decoded, has more chunks than a real one or
+    // data that inflates far past its last row, a JPEG has more scans than
+    // any real one, or it does not decode.
     QImage read(const QSize &size = QSize());
 
     // Why no picture came, in a few words for a warning ("it is not a

@@ -56,12 +56,6 @@ bool stampPicture(const QString &path, const QDateTime &stamp)
     return file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
-// A picture of one colour, written with the same time stamp each time.
-bool writeStampedPicture(const QString &path, const QColor &colour)
-{
-    return writeHalves(path, QSize(600, 400), colour, colour, "PNG") && stampPicture(path, pictureStamp);
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
