@@ -1,77 +1,10 @@
 #include "jpegscans.h"
 
-#include <QByteArray>
+#include "bufferedreader.h"
+
 #include <QIODevice>
 
-#include <cstring>
-
 namespace {
-
-// The device read in blocks, so that the many small segments and the
-// entropy-coded data cost no read each.
-class BlockReader
-{
-public:
-    explicit BlockReader(QIODevice *device) : device(device) {}
-
-    bool next(quint8 *byte)
-    {
-        if (!fill())
-            return false;
-        *byte = quint8(block.at(at++));
-        return true;
-    }
-
-    // Up to count bytes into out; how many there were.
-    int take(char *out, int count)
-    {
-        int taken = 0;
-        for (; taken < count && fill(); ++taken)
-            out[taken] = block.at(at++);
-        return taken;
-    }
-
-    bool skip(qint64 count)
-    {
-        while (count > 0) {
-            if (!fill())
-                return false;
-            const int step = int(qMin<qint64>(count, block.size() - at));
-            at += step;
-            count -= step;
-        }
-        return true;
-    }
-
-    // Past the next 0xFF byte; false at the end of the data.
-    bool skipPastMarkerByte()
-    {
-        while (fill()) {
-            const char *from = block.constData() + at;
-            const void *found = std::memchr(from, 0xFF, size_t(block.size() - at));
-            if (found) {
-                at += int(static_cast<const char *>(found) - from) + 1;
-                return true;
-            }
-            at = block.size();
-        }
-        return false;
-    }
-
-private:
-    bool fill()
-    {
-        if (at < block.size())
-            return true;
-        block = device->read(64 * 1024);
-        at = 0;
-        return !block.isEmpty();
-    }
-
-    QIODevice *device;
-    QByteArray block;
-    int at = 0;
-};
 
 bool isFrameHeader(quint8 marker)
 {
@@ -97,21 +30,21 @@ JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit)
     JpegMarkers found;
     if (!device->seek(0))
         return found;
-    BlockReader bytes(device);
-    bytes.skip(2); // the start of image
-    quint8 marker = 0;
-    while (bytes.skipPastMarkerByte()) {
-        // Any number of 0xFF may fill the space before a marker.
-        do {
-            if (!bytes.next(&marker))
-                break;
-        } while (marker == 0xFF);
+    BufferedReader bytes(device);
+    bytes.moveTo(2); // past the start of image
+    while (bytes.skipPast(char(0xFF))) {
+        // Any number of 0xFF may fill the space before a marker; the end of
+        // the file leaves it at 0xFF, and the walk ends.
+        char byte = char(0xFF);
+        while (quint8(byte) == 0xFF && bytes.read(&byte, 1) == 1) {
+        }
+        const quint8 marker = quint8(byte);
         if (marker == 0xFF || standsAlone(marker))
             continue;
         if (marker == endOfImage)
             break;
         char length[2];
-        if (bytes.take(length, 2) < 2)
+        if (bytes.read(length, 2) < 2)
             break;
         // The length counts its own two bytes; a smaller one skips nothing,
         // as the decoder reads it.
@@ -120,18 +53,18 @@ JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit)
             // Precision, then height and width, each two bytes.
             char sides[5];
             found.framed = true;
-            if (body < 5 || bytes.take(sides, 5) < 5) {
+            if (body < 5 || bytes.read(sides, 5) < 5) {
                 found.damaged = true;
                 break;
             }
             found.height = quint32(quint8(sides[1]) << 8 | quint8(sides[2]));
             found.width = quint32(quint8(sides[3]) << 8 | quint8(sides[4]));
-            bytes.skip(body - 5);
+            bytes.moveTo(bytes.pos() + body - 5);
             continue;
         }
         if (marker == startOfScan && ++found.scans > scanLimit)
             break;
-        bytes.skip(body);
+        bytes.moveTo(bytes.pos() + body);
     }
     device->seek(0);
     return found;

@@ -13,10 +13,15 @@ bool fitsPictureBound(quint32 width, quint32 height, QString *refusal)
     return false;
 }
 
+QString undecodedReason(const QString &why)
+{
+    return QStringLiteral("it does not decode as a picture (%1)").arg(why);
+}
+
 QImage decodePictureAs(QIODevice *device, const char *format, const QSize &size, QString *refusal)
 {
     if (!device->seek(0)) {
-        *refusal = QStringLiteral("it does not decode as a picture (%1)").arg(device->errorString());
+        *refusal = undecodedReason(device->errorString());
         return QImage();
     }
     // The format was told from the content and its header checked for it:
@@ -29,6 +34,6 @@ QImage decodePictureAs(QIODevice *device, const char *format, const QSize &size,
         reader.setScaledSize(size);
     const QImage image = reader.read();
     if (image.isNull())
-        *refusal = QStringLiteral("it does not decode as a picture (%1)").arg(reader.errorString());
+        *refusal = undecodedReason(reader.errorString());
     return image;
 }

@@ -11,6 +11,10 @@ class QIODevice;
 // enough to decode; the refusal in words if not.
 bool fitsPictureBound(quint32 width, quint32 height, QString *refusal);
 
+// The refusal of a picture its decoder could not make, with the decoder's
+// own reason.
+QString undecodedReason(const QString &why);
+
 // The picture on the device decoded from its start by the reader of the
 // given format alone ("jpeg", "bmp", "png"), at the size asked (aspect ratio
 // ignored; whole for an invalid size), or a null image and the refusal.

@@ -64,7 +64,7 @@ static QImage readJpeg(QIODevice *device, const QSize &size, QString *refusal)
     }
     // Without its sides the decoder could not make a picture of it either.
     if (!markers.framed || markers.damaged) {
-        *refusal = QStringLiteral("it does not decode as a picture (its JPEG data gives no size)");
+        *refusal = undecodedReason(QStringLiteral("its JPEG data gives no size"));
         return QImage();
     }
     if (!fitsPictureBound(markers.width, markers.height, refusal))

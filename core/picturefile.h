@@ -12,6 +12,10 @@
 constexpr qint64 maximumPicturePixels = 64000000;
 constexpr qint64 maximumPictureFileBytes = qint64(256) * 1024 * 1024;
 
+// The most memory a decoded picture may take: every picture the pixel bound
+// allows at 8 bits a channel fits, one of 16 bits a channel only up to half.
+constexpr qint64 maximumPictureBytes = qint64(256) * 1024 * 1024;
+
 // What tells one state of a file from another: a file written anew under
 // the same name differs in its change time even where its modification time
 // was kept or restored (a FAT stick's two-second stamps, a copy keeping times).

@@ -1,5 +1,7 @@
 #include "pngpicture.h"
 
+#include "bufferedreader.h"
+#include "picturedecode.h"
 #include "picturefile.h"
 
 #include <QIODevice>
@@ -16,8 +18,6 @@ namespace {
 
 const char pngSignature[] = "\x89PNG\r\n\x1a\n";
 
-constexpr qint64 readBlock = 64 * 1024;
-
 // Once the last row is inflated, what is left of the image data is its end:
 // the decoder may take this much more of it. Data that needs more inflates on
 // past the picture (a kilobyte of it can inflate to a megabyte).
@@ -26,66 +26,6 @@ constexpr qint64 dataPastRowsBound = 16 * 1024;
 // The decoder's own bound on any one chunk it keeps: the few it is handed
 // besides the image data are a palette and its transparency at most.
 constexpr png_alloc_size_t chunkMemoryBound = 1024 * 1024;
-
-// Reads the device through a block of its own, so that the many small chunks
-// of a file cost no call each; only a move far past the block seeks.
-class BufferedReader
-{
-public:
-    explicit BufferedReader(QIODevice *device) : device(device), block(readBlock)
-    {
-        usable = device->seek(0);
-    }
-
-    qint64 pos() const { return position; }
-    void moveTo(qint64 offset) { position = offset; }
-
-    // Up to size bytes from the position; fewer only where the file ends.
-    qint64 read(char *out, qint64 size)
-    {
-        qint64 done = 0;
-        while (done < size) {
-            if ((position < blockStart || position >= blockStart + blockBytes) && !fill())
-                break;
-            const qint64 at = position - blockStart;
-            const qint64 count = qMin(size - done, blockBytes - at);
-            std::memcpy(out + done, block.data() + at, size_t(count));
-            position += count;
-            done += count;
-        }
-        return done;
-    }
-
-private:
-    // Brings the block to the position: a short way on by reading straight on.
-    bool fill()
-    {
-        if (!usable || position >= device->size())
-            return false;
-        if (position < deviceAt || position - deviceAt >= readBlock) {
-            if (!device->seek(position))
-                return false;
-            deviceAt = position;
-        }
-        do {
-            const qint64 got = device->read(block.data(), readBlock);
-            if (got <= 0)
-                return false;
-            blockStart = deviceAt;
-            blockBytes = got;
-            deviceAt += got;
-        } while (position >= blockStart + blockBytes);
-        return true;
-    }
-
-    QIODevice *device;
-    std::vector<char> block;
-    bool usable = false;
-    qint64 blockStart = 0;
-    qint64 blockBytes = 0;
-    qint64 deviceAt = 0;
-    qint64 position = 0;
-};
 
 // A stretch of the file handed to the decoder.
 struct Span
@@ -198,8 +138,9 @@ QString headerRefusal(const PngHeader &header, const char *methods)
         || !validDepth(header.colourType, header.bitDepth) || methods[0] != 0 || methods[1] != 0
         || quint8(methods[2]) > 1)
         return QStringLiteral("its header is damaged");
-    if (qint64(header.width) * header.height > maximumPicturePixels)
-        return QStringLiteral("its picture is over %1 megapixels").arg(maximumPicturePixels / 1000000);
+    QString refusal;
+    if (!fitsPictureBound(header.width, header.height, &refusal))
+        return refusal;
     // As QImage lays the rows out: each a whole number of 32-bit words.
     const qint64 rowBytes = (qint64(header.width) * decodedBitsPerPixel(decodedFormat(header)) + 31) / 32 * 4;
     if (rowBytes * header.height > maximumPictureBytes)
@@ -214,7 +155,7 @@ bool isLetter(char c)
 
 QString damaged(const char *what)
 {
-    return QStringLiteral("it does not decode as a picture (%1)").arg(QLatin1String(what));
+    return undecodedReason(QLatin1String(what));
 }
 
 // Walks the chunks from the signature to the end, reading only the heads of
@@ -465,60 +406,63 @@ bool setUpImage(png_structp png, png_infop info, const PngHeader &header, const 
 
 // Reads the rows of a 32-bit picture straight into the smaller image, each
 // output pixel the mean of the input pixels it covers, in proportion to how
-// much of each: the way QImageReader scales a PNG as it reads it.
-void readRowsScaled(png_structp png, const PngHeader &header, QImage *image, std::vector<quint32> &accRow,
-                    std::vector<png_byte> &inRow, std::vector<uchar> &outRow)
+// much of each: the way QImageReader scales a PNG as it reads it. Every input
+// row weighs the output height in all, every output row takes the input
+// height's worth; what of a row is left over counts towards the next. The
+// rows' memory belongs to the caller: an error jumps out of png_read_row.
+void readRowsScaled(png_structp png, const PngHeader &header, QImage *image, std::vector<quint32> &rowSums,
+                    std::vector<png_byte> &inputRow, std::vector<uchar> &blendedRow)
 {
-    const quint32 iysz = header.height;
-    const quint32 ixsz = header.width;
-    const quint32 oysz = quint32(image->height());
-    const quint32 oxsz = quint32(image->width());
-    const quint32 ibw = 4 * ixsz;
-    accRow.assign(ibw, 0);
-    inRow.assign(ibw, 0);
-    outRow.assign(ibw, 0);
-    uchar *data = image->bits();
+    const quint32 inHeight = header.height;
+    const quint32 inWidth = header.width;
+    const quint32 outHeight = quint32(image->height());
+    const quint32 outWidth = quint32(image->width());
+    const quint32 rowBytes = 4 * inWidth;
+    rowSums.assign(rowBytes, 0);
+    inputRow.assign(rowBytes, 0);
+    blendedRow.assign(rowBytes, 0);
+    uchar *outLine = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
-    qint32 rval = 0;
-    for (quint32 oy = 0; oy < oysz; ++oy) {
+    qint32 rowWeightLeft = 0;
+    for (quint32 outY = 0; outY < outHeight; ++outY) {
         // What is left of the last input row counts first.
-        for (quint32 i = 0; i < ibw; ++i)
-            accRow[i] = rval * inRow[i];
-        for (rval = iysz - rval; rval > 0; rval -= oysz) {
-            png_read_row(png, inRow.data(), nullptr);
-            const quint32 fact = qMin(oysz, quint32(rval));
-            for (quint32 i = 0; i < ibw; ++i)
-                accRow[i] += fact * inRow[i];
+        for (quint32 i = 0; i < rowBytes; ++i)
+            rowSums[i] = rowWeightLeft * inputRow[i];
+        for (rowWeightLeft = inHeight - rowWeightLeft; rowWeightLeft > 0; rowWeightLeft -= outHeight) {
+            png_read_row(png, inputRow.data(), nullptr);
+            const quint32 weight = qMin(outHeight, quint32(rowWeightLeft));
+            for (quint32 i = 0; i < rowBytes; ++i)
+                rowSums[i] += weight * inputRow[i];
         }
-        rval *= -1;
-        for (quint32 i = 0; i < ibw; ++i)
-            outRow[i] = uchar(accRow[i] / iysz);
+        rowWeightLeft *= -1;
+        for (quint32 i = 0; i < rowBytes; ++i)
+            blendedRow[i] = uchar(rowSums[i] / inHeight);
 
-        quint32 a[4] = {0, 0, 0, 0};
-        qint32 cval = oxsz;
-        quint32 ix = 0;
-        for (quint32 ox = 0; ox < oxsz; ++ox) {
+        // The same across the row, a pixel of four bytes at a time.
+        quint32 pixelSums[4] = {0, 0, 0, 0};
+        qint32 columnWeightLeft = outWidth;
+        quint32 inByte = 0;
+        for (quint32 outX = 0; outX < outWidth; ++outX) {
             for (quint32 i = 0; i < 4; ++i)
-                a[i] = cval * outRow[ix + i];
-            for (cval = ixsz - cval; cval > 0; cval -= oxsz) {
-                ix += 4;
-                if (ix >= ibw)
+                pixelSums[i] = columnWeightLeft * blendedRow[inByte + i];
+            for (columnWeightLeft = inWidth - columnWeightLeft; columnWeightLeft > 0; columnWeightLeft -= outWidth) {
+                inByte += 4;
+                if (inByte >= rowBytes)
                     break;
-                const quint32 fact = qMin(oxsz, quint32(cval));
+                const quint32 weight = qMin(outWidth, quint32(columnWeightLeft));
                 for (quint32 i = 0; i < 4; ++i)
-                    a[i] += fact * outRow[ix + i];
+                    pixelSums[i] += weight * blendedRow[inByte + i];
             }
-            cval *= -1;
+            columnWeightLeft *= -1;
             for (quint32 i = 0; i < 4; ++i)
-                data[4 * ox + i] = uchar(a[i] / ixsz);
+                outLine[4 * outX + i] = uchar(pixelSums[i] / inWidth);
         }
-        data += bytesPerLine;
+        outLine += bytesPerLine;
     }
 }
 
-void readRowsWhole(png_structp png, const PngHeader &header, QImage *image)
+void readRowsWhole(png_structp png, const PngHeader &header, int passes, QImage *image)
 {
-    const int passes = png_set_interlace_handling(png);
     uchar *data = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
     for (int pass = 0; pass < passes; ++pass)
@@ -541,9 +485,10 @@ void readRowsWhole(png_structp png, const PngHeader &header, QImage *image)
 bool decode(Feed &feed, PngHeader header, const QSize &size, QImage *image)
 {
     PngReadState state;
-    std::vector<quint32> accRow;
-    std::vector<png_byte> inRow;
-    std::vector<uchar> outRow;
+    // Made here, before the jump point, so that an error frees them.
+    std::vector<quint32> rowSums;
+    std::vector<png_byte> inputRow;
+    std::vector<uchar> blendedRow;
     state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &feed, keepError, ignoreWarning);
     if (state.png)
         state.info = png_create_info_struct(state.png);
@@ -570,11 +515,11 @@ bool decode(Feed &feed, PngHeader header, const QSize &size, QImage *image)
     png_read_info(state.png, state.info);
     // The decoder drops a transparency out of place: the format goes by what it kept.
     header.transparency = png_get_valid(state.png, state.info, PNG_INFO_tRNS) != 0;
-    png_set_interlace_handling(state.png);
+    const int passes = png_set_interlace_handling(state.png);
     if (setUpImage(state.png, state.info, header, size, image))
-        readRowsScaled(state.png, header, image, accRow, inRow, outRow);
+        readRowsScaled(state.png, header, image, rowSums, inputRow, blendedRow);
     else if (!image->isNull())
-        readRowsWhole(state.png, header, image);
+        readRowsWhole(state.png, header, passes, image);
     else
         std::strcpy(feed.message, "out of memory");
     return !image->isNull();

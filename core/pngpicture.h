@@ -7,10 +7,6 @@
 
 class QIODevice;
 
-// The most memory a decoded picture may take: every picture the pixel bound
-// allows at 8 bits a channel fits, one of 16 bits a channel only up to half.
-constexpr qint64 maximumPictureBytes = qint64(256) * 1024 * 1024;
-
 // The most chunks a PNG file may have. A real picture has a few dozen, its
 // image data split into pieces of 8 KB or more: even a file of the largest
 // size read stays far below.
