@@ -10,18 +10,6 @@
 
 namespace {
 
-// The number of read calls the process has made so far: what walking a file
-// through a block saves over a call for each small chunk.
-qint64 readCallsSoFar()
-{
-    QFile io("/proc/self/io");
-    io.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("syscr:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
 int channelsOf(int colourType)
 {
     switch (colourType) {
@@ -112,26 +100,12 @@ QByteArray rawRows(const PngKind &kind)
     return raw;
 }
 
-QByteArray headerData(quint32 width, quint32 height, int depth, int colourType, int interlace = 0,
-                      int compression = 0, int filter = 0)
-{
-    QByteArray header;
-    appendBigEndian(header, width);
-    appendBigEndian(header, height);
-    header += char(depth);
-    header += char(colourType);
-    header += char(compression);
-    header += char(filter);
-    header += char(interlace);
-    return header;
-}
-
 const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
 
 QByteArray encodePng(const PngKind &kind)
 {
     QByteArray png = signature;
-    appendChunk(png, "IHDR", headerData(quint32(kind.size.width()), quint32(kind.size.height()), kind.depth,
+    appendChunk(png, "IHDR", pngHeaderData(quint32(kind.size.width()), quint32(kind.size.height()), kind.depth,
                                         kind.colourType, kind.interlaced ? 1 : 0));
     // Chunks the picture does not depend on, before and after its data.
     appendChunk(png, "tEXt", QByteArray("Title\0a picture made in code", 28));
@@ -391,20 +365,20 @@ private slots:
         const QString damaged = "its header is damaged";
         const QString megapixels = "its picture is over 64 megapixels";
         const QString decodedBytes = "its picture is over 256 MB once decoded";
-        QTest::newRow("sides of 0xFFFFFFFF, 16-bit RGBA") << pngWithHeader(headerData(0xFFFFFFFF, 0xFFFFFFFF, 16, 6)) << damaged;
-        QTest::newRow("sides of 2^31 - 1, 16-bit RGBA") << pngWithHeader(headerData(0x7FFFFFFF, 0x7FFFFFFF, 16, 6)) << megapixels;
-        QTest::newRow("a zero width") << pngWithHeader(headerData(0, 100, 8, 2)) << damaged;
-        QTest::newRow("bit depth 3") << pngWithHeader(headerData(100, 100, 3, 0)) << damaged;
-        QTest::newRow("16-bit palette") << pngWithHeader(headerData(100, 100, 16, 3)) << damaged;
-        QTest::newRow("2-bit RGB") << pngWithHeader(headerData(100, 100, 2, 2)) << damaged;
-        QTest::newRow("colour type 5") << pngWithHeader(headerData(100, 100, 8, 5)) << damaged;
-        QTest::newRow("interlace method 2") << pngWithHeader(headerData(100, 100, 8, 2, 2)) << damaged;
-        QTest::newRow("compression method 1") << pngWithHeader(headerData(100, 100, 8, 2, 0, 1)) << damaged;
-        QTest::newRow("a header of 12 bytes") << pngWithHeader(headerData(100, 100, 8, 2).left(12)) << damaged;
-        QTest::newRow("8001 x 8000 grey") << pngWithHeader(headerData(8001, 8000, 8, 0)) << megapixels;
-        QTest::newRow("16-bit RGBA 8000 x 8000") << pngWithHeader(headerData(8000, 8000, 16, 6)) << decodedBytes;
-        QTest::newRow("16-bit RGB 6000 x 6000") << pngWithHeader(headerData(6000, 6000, 16, 2)) << decodedBytes;
-        QTest::newRow("16-bit grey and alpha 6000 x 6000") << pngWithHeader(headerData(6000, 6000, 16, 4)) << decodedBytes;
+        QTest::newRow("sides of 0xFFFFFFFF, 16-bit RGBA") << pngWithHeader(pngHeaderData(0xFFFFFFFF, 0xFFFFFFFF, 16, 6)) << damaged;
+        QTest::newRow("sides of 2^31 - 1, 16-bit RGBA") << pngWithHeader(pngHeaderData(0x7FFFFFFF, 0x7FFFFFFF, 16, 6)) << megapixels;
+        QTest::newRow("a zero width") << pngWithHeader(pngHeaderData(0, 100, 8, 2)) << damaged;
+        QTest::newRow("bit depth 3") << pngWithHeader(pngHeaderData(100, 100, 3, 0)) << damaged;
+        QTest::newRow("16-bit palette") << pngWithHeader(pngHeaderData(100, 100, 16, 3)) << damaged;
+        QTest::newRow("2-bit RGB") << pngWithHeader(pngHeaderData(100, 100, 2, 2)) << damaged;
+        QTest::newRow("colour type 5") << pngWithHeader(pngHeaderData(100, 100, 8, 5)) << damaged;
+        QTest::newRow("interlace method 2") << pngWithHeader(pngHeaderData(100, 100, 8, 2, 2)) << damaged;
+        QTest::newRow("compression method 1") << pngWithHeader(pngHeaderData(100, 100, 8, 2, 0, 1)) << damaged;
+        QTest::newRow("a header of 12 bytes") << pngWithHeader(pngHeaderData(100, 100, 8, 2).left(12)) << damaged;
+        QTest::newRow("8001 x 8000 grey") << pngWithHeader(pngHeaderData(8001, 8000, 8, 0)) << megapixels;
+        QTest::newRow("16-bit RGBA 8000 x 8000") << pngWithHeader(pngHeaderData(8000, 8000, 16, 6)) << decodedBytes;
+        QTest::newRow("16-bit RGB 6000 x 6000") << pngWithHeader(pngHeaderData(6000, 6000, 16, 2)) << decodedBytes;
+        QTest::newRow("16-bit grey and alpha 6000 x 6000") << pngWithHeader(pngHeaderData(6000, 6000, 16, 4)) << decodedBytes;
         QTest::newRow("the header not first") << withChunksBefore(noisyPng(), "IHDR", emptyChunks(1)) << damaged;
     }
     void hostileHeadersRefused()
@@ -558,7 +532,7 @@ private slots:
         noPalette.remove(paletteAt, 12 + 4 * 3);
         QTest::newRow("a palette picture without its palette") << noPalette << false;
         QByteArray noData = signature;
-        appendChunk(noData, "IHDR", headerData(4, 4, 8, 2));
+        appendChunk(noData, "IHDR", pngHeaderData(4, 4, 8, 2));
         appendChunk(noData, "IEND", QByteArray());
         QTest::newRow("no image data") << noData << false;
     }

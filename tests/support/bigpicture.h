@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstring>
+
 // Pictures far larger than their files, to show what is refused by its
 // header alone, and the process's peak memory to show what was decoded.
 
@@ -38,6 +40,21 @@ inline void appendChunk(QByteArray &png, const char *type, const QByteArray &dat
 // With excessZeros, the image data goes on past the last row by that many
 // zero bytes: a small file whose decoding costs far more than its header says.
 // Of 8 or 16 bits a channel, grey (colour type 0), RGB (2) or RGBA (6).
+// The 13 bytes of a PNG's header chunk.
+inline QByteArray pngHeaderData(quint32 width, quint32 height, int depth, int colourType, int interlace = 0,
+                                int compression = 0, int filter = 0)
+{
+    QByteArray header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header += char(depth);
+    header += char(colourType);
+    header += char(compression);
+    header += char(filter);
+    header += char(interlace);
+    return header;
+}
+
 inline QByteArray blackPng(quint32 width, quint32 height, int bitDepth, int colourType,
                            quint64 excessZeros = 0)
 {
@@ -72,12 +89,8 @@ inline QByteArray blackPng(quint32 width, quint32 height, int bitDepth, int colo
         put(0, 8 - count);
     appendBigEndian(stream, quint32((raw % 65521) << 16 | 1)); // Adler-32 of zeros
 
-    QByteArray header;
-    appendBigEndian(header, width);
-    appendBigEndian(header, height);
-    header.append(char(bitDepth)).append(char(colourType)).append("\x00\x00\x00", 3); // no interlace
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IHDR", pngHeaderData(width, height, bitDepth, colourType));
     appendChunk(png, "IDAT", stream);
     appendChunk(png, "IEND", QByteArray());
     return png;
@@ -256,16 +269,30 @@ inline qint64 peakMegabytes()
     return -1;
 }
 
-// The bytes the process has read from files and pipes so far, its every
-// thread included: what a picture's decoding pulled from its file.
-inline qint64 bytesReadSoFar()
+// A count of the process's input and output so far, its every thread
+// included, from /proc/self/io ("rchar:", "syscr:"); -1 where there is none.
+inline qint64 processIoCount(const char *field)
 {
     QFile io("/proc/self/io");
     io.open(QIODevice::ReadOnly);
     for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().toLongLong();
     return -1;
+}
+
+// The bytes the process has read from files and pipes so far: what a
+// picture's decoding pulled from its file.
+inline qint64 bytesReadSoFar()
+{
+    return processIoCount("rchar:");
+}
+
+// The read calls the process has made so far: what walking a file through a
+// block saves over a call for each small chunk.
+inline qint64 readCallsSoFar()
+{
+    return processIoCount("syscr:");
 }
 
 // Lets the peak fall back to what the process holds now, so that a later
