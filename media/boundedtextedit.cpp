@@ -37,7 +37,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
         // A copied page's plain text, when it brings one, rather than its
         // markup: the caption is plain text, and the toolkit would lay the
         // whole page out, images and deep markup included.
-        text = source->text();
+        text = cutToWholeCharactersOfABox(source->text(), qMax(0, room));
     } else if (source->hasHtml()) {
         // A page copied without its plain text: its words go in, its markup
         // does not, read in one pass and cut before they are laid out. The
@@ -48,7 +48,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    cursor.insertText(cutToWholeCharacters(text, qMax(0, room)));
+    cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

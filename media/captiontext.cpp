@@ -1,5 +1,7 @@
 #include "captiontext.h"
 
+#include "charactercut.h"
+
 #include <QTextBoundaryFinder>
 
 QString verticalCaptionText(const QString &text)
@@ -8,6 +10,10 @@ QString verticalCaptionText(const QString &text)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int start = 0;
     for (int end = finder.toNextBoundary(); end != -1 && start < text.size(); end = finder.toNextBoundary()) {
+        // The finder's boundaries inside surrogate pairs (after Indic
+        // letters) are none.
+        if (splitsASurrogatePair(text, end))
+            continue;
         out += text.midRef(start, end - start);
         out += QLatin1Char('\n');
         start = end;

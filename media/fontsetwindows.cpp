@@ -70,7 +70,7 @@ void FontSetWindows::readSettings()
     if (!settings)
         return;
     ui->fonttext_te->setPlainText(
-        cutToWholeCharacters(settings->value(QStringLiteral("Text")).toString(), maximumCaptionLength));
+        cutToWholeCharactersOfABox(settings->value(QStringLiteral("Text")).toString(), maximumCaptionLength));
     // The spin box clamps a stored interval to its own range.
     ui->msvalue_sp->setValue(storedNumber(settings->value(QStringLiteral("TDelay"))));
     ui->transparent_cb->setChecked(storedNumber(settings->value(QStringLiteral("Transparent"))) != 0);

@@ -97,6 +97,13 @@ private slots:
         QTest::newRow("before a literal pair it would split") << "<p>a" + emoji.repeated(6000) + "</p>" << 10000
                                                               << "a" + emoji.repeated(4999);
         QTest::newRow("just after a literal pair") << "ab" + emoji + "c" << 4 << "ab" + emoji;
+        // After Indic letters the toolkit's finder takes each half of a pair
+        // for a character.
+        const QString malayalam = QStringLiteral("\u0d32\u0d32");
+        QTest::newRow("before a pair it would split, after Malayalam letters")
+            << "<p>a" + malayalam + emoji.repeated(6000) + "</p>" << 10000 << "a" + malayalam + emoji.repeated(4998);
+        QTest::newRow("before a pair it would split, after a Devanagari letter")
+            << QStringLiteral("\u0915") + emoji.repeated(6000) << 10000 << QStringLiteral("\u0915") + emoji.repeated(4999);
         QTest::newRow("between a letter and its accent") << QString("abe\u0301") << 3 << "ab";
         QTest::newRow("between a letter and its numbered accent") << "abe&#x301;&#x302;c" << 4 << "ab";
         QTest::newRow("after a letter and its accents") << "abe&#x301;&#x302;c" << 5 << QString("abe\u0301\u0302");

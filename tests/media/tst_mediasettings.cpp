@@ -317,6 +317,16 @@ private slots:
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         QTest::newRow("emoji") << "a" + emoji.repeated(6000) << "a" + emoji.repeated(4999);
         QTest::newRow("a letter and its accent") << QString(9999, 'a') + "e\u0301" << QString(9999, 'a');
+        const QString malayalam = QStringLiteral("\u0d32\u0d32");
+        QTest::newRow("emoji after Malayalam letters")
+            << "a" + malayalam + emoji.repeated(6000) << "a" + malayalam + emoji.repeated(4998);
+        // The box holds a CR LF as one line break.
+        QTest::newRow("lines ending in CR LF that fit")
+            << "a" + QString("x\r\n").repeated(4000) << "a" + QString("x\n").repeated(4000);
+        QTest::newRow("lines ending in CR LF past the bound")
+            << QString("x\r\n").repeated(6000) << QString("x\n").repeated(5000);
+        QTest::newRow("lines ending in CR LF and in a lone CR")
+            << QString("x\r\ny\r").repeated(3000) << QString("x\ny\n").repeated(2500);
     }
     void storedTextIsCutAtAWholeCharacter()
     {
@@ -360,6 +370,14 @@ private slots:
             << QString(9998, 'a') << 9998 << 9998 << true << "xe\u0301" << QString(9998, 'a') + "x";
         QTest::newRow("typed at the start, one place left")
             << QString(9999, 'a') << 0 << 0 << false << "bc" << "b" + QString(9999, 'a');
+        const QString malayalam = QStringLiteral("\u0d32\u0d32");
+        QTest::newRow("emoji after Malayalam letters pasted, cut before a pair")
+            << "a" << 1 << 1 << true << malayalam + emoji.repeated(6000) << "a" + malayalam + emoji.repeated(4998);
+        QTest::newRow("lines ending in CR LF pasted that fit")
+            << "a" << 1 << 1 << true << QString("x\r\n").repeated(4000) << "a" + QString("x\n").repeated(4000);
+        QTest::newRow("lines ending in CR LF pasted past the bound")
+            << "head tail" << 5 << 5 << true << QString("x\r\n").repeated(6000)
+            << "head " + QString("x\n").repeated(4995) + "x" + "tail";
     }
     void textBoxCutsPastTheBound()
     {
@@ -414,6 +432,9 @@ private slots:
             << QString(9998, 'a') << "x" + emoji + "y" << QString(9998, 'a') + "x";
         QTest::newRow("an accent for the last letter of a full box")
             << QString(10000, 'a') << "\u0301" << QString(10000, 'a');
+        const QString malayalam = QStringLiteral("\u0d32\u0d32");
+        QTest::newRow("emoji after Malayalam letters, three places left")
+            << QString(9995, 'a') + malayalam << emoji.repeated(2) << QString(9995, 'a') + malayalam + emoji;
     }
     void inputMethodTextIsCutAtAWholeCharacter()
     {
@@ -452,6 +473,7 @@ private slots:
         const QString deep = QString("<div>").repeated(100000) + "deep <b>news</b>" + QString("</div>").repeated(100000);
         const QString images = QString("<img src=\"picture.png\">").repeated(50000) + "after the pictures";
         const QString emoji = QString::fromUcs4(U"\U0001F600");
+        const QString malayalam = QStringLiteral("\u0d32\u0d32");
         struct Page
         {
             const char *name;
@@ -480,6 +502,12 @@ private slots:
             {"emoji past the bound beside their plain text", "a" + emoji.repeated(6000),
              "<p>a" + emoji.repeated(6000) + "</p>", "a" + emoji.repeated(4999)},
             {"a letter without room for its accent", {}, QString(9999, 'a') + "e&#x301;", QString(9999, 'a')},
+            {"emoji after Malayalam letters past the bound", {}, "<p>a" + malayalam + emoji.repeated(6000) + "</p>",
+             "a" + malayalam + emoji.repeated(4998)},
+            {"emoji after Malayalam letters past the bound beside their plain text", "a" + malayalam + emoji.repeated(6000),
+             "<p>a" + malayalam + emoji.repeated(6000) + "</p>", "a" + malayalam + emoji.repeated(4998)},
+            {"lines ending in CR LF beside their plain text", "a" + QString("x\r\n").repeated(4000),
+             "<p>a" + QString("x<br>").repeated(4000) + "</p>", "a" + QString("x\n").repeated(4000)},
         };
         for (const bool drop : {false, true})
             for (const Page &page : pages)

@@ -229,6 +229,8 @@ private slots:
         QTest::newRow("Chinese") << QStringLiteral("字幕") << QStringLiteral("字\n幕\n");
         QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600b") << QStringLiteral("a\n\U0001F600\nb\n");
         QTest::newRow("combining mark") << QStringLiteral("e\u0301x") << QStringLiteral("e\u0301\nx\n");
+        QTest::newRow("surrogate pairs after Malayalam letters")
+            << QStringLiteral("\u0d32\U0001F600\U0001F600") << QStringLiteral("\u0d32\n\U0001F600\n\U0001F600\n");
         QTest::newRow("empty") << "" << "";
     }
     void verticalText()
