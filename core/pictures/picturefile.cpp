@@ -75,10 +75,19 @@ static QImage readJpeg(QIODevice *device, const QSize &size, QString *refusal)
 
 static QImage readBmp(QIODevice *device, const QSize &size, QString *refusal)
 {
-    const BmpSides sides = bmpSidesOf(device);
-    if (sides.read && !fitsPictureBound(sides.width, sides.height, refusal))
+    const BmpHeader header = bmpHeaderOf(device);
+    if (header.read && !fitsPictureBound(header.width, header.height, refusal))
         return QImage();
-    return decodePictureAs(device, "bmp", size, refusal);
+    // The decoder makes the whole picture the header describes before it
+    // reads a row, and leaves the rows the file lacks unwritten.
+    const qint64 rowsBytes = bmpPlainRowsBytes(header);
+    if (rowsBytes > 0 && rowsBytes > device->size() - bmpRowsStart(header)) {
+        *refusal = QStringLiteral("the file ends too soon");
+        return QImage();
+    }
+    // Run-length rows may skip pixels by design, by a jump or by ending
+    // before the last row: those are left 0.
+    return decodePictureAs(device, "bmp", size, refusal, PictureCanvas::Zeroed);
 }
 
 QImage PictureFile::refuse(const QString &why)

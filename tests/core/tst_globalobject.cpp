@@ -367,6 +367,8 @@ private slots:
         QTest::newRow("BMP over the pixel bound") << "bmp" << "its picture is over 64 megapixels";
         QTest::newRow("top-down BMP over the pixel bound") << "top-down bmp" << "its picture is over 64 megapixels";
         QTest::newRow("old-header BMP over the pixel bound") << "old bmp" << "its picture is over 64 megapixels";
+        QTest::newRow("BMP short of its rows") << "short bmp" << "the file ends too soon";
+        QTest::newRow("BMP whose rows start past its end") << "far bmp" << "the file ends too soon";
     }
     void logoFallingBackSaysWhy()
     {
@@ -399,6 +401,12 @@ private slots:
             QVERIFY(writeBytes(path, blackRunLengthBmp(9000, -9000)));
         } else if (kind == "old bmp") {
             QVERIFY(writeBytes(path, bmpHeaders(9000, 9000, true)));
+        } else if (kind == "short bmp") {
+            QVERIFY(writeBytes(path, bmpHeaders(8000, 8000) + QByteArray(64, '\0')));
+        } else if (kind == "far bmp") {
+            QByteArray bmp = bmpHeaders(2, 2) + QByteArray(16, '\0');
+            bmp.replace(10, 4, QByteArray("\xF0\xFF\xFF\xFF", 4)); // where the rows start
+            QVERIFY(writeBytes(path, bmp));
         } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir("logo.png"));
         } else if (kind == "text") {
