@@ -47,7 +47,7 @@ public:
     // content is not PNG, JPEG or BMP (whatever its name), the picture its
     // header describes is over maximumPicturePixels, a PNG is over
     // maximumPictureBytes once decoded, has more chunks than a real one or
-    // data that inflates far past its last row, a JPEG has more scans than
+    // data that inflates far past its last row, a JPEG has more scans or metadata than
     // any real one, or it does not decode.
     QImage read(const QSize &size = QSize());
 
