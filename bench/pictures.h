@@ -3,7 +3,9 @@
 
 #include "bigpicture.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 
 #include <functional>
@@ -113,6 +115,22 @@ inline QByteArray longLzwGif(int kilobytes)
     return gif;
 }
 
+// A 16 x 16 JPEG with this many segments of that marker, of 64 KB each,
+// after its start of image: the decoder keeps every comment, APP1 and APP2
+// segment in memory, and copies them.
+inline QByteArray jpegWithSegments(quint8 marker, int count)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    QByteArray segment;
+    appendJpegSegment(segment, marker, QByteArray(65533, 'x'));
+    return jpeg.insert(2, segment.repeated(count));
+}
+
 } // namespace hostile
 
 inline QList<HostilePicture> hostilePictures()
@@ -125,6 +143,9 @@ inline QList<HostilePicture> hostilePictures()
         {"GIF of 8000 x 8000, long data", "gif.png", [] { return hostile::longLzwGif(1536); }},
         {"icon of an 8000 x 8000 PNG", "icon.png", [] { return iconWrapping(blackRgbPng(8000, 8000)); }},
         {"JPEG of 8000 x 8000, 1000 scans", "scans.png", [] { return greyProgressiveJpeg(8000, 8000, 1000); }},
+        {"JPEG, 1600 comments of 64 KB", "comments.png", [] { return hostile::jpegWithSegments(0xFE, 1600); }},
+        {"JPEG, 3000 comments of 64 KB", "morecomments.png", [] { return hostile::jpegWithSegments(0xFE, 3000); }},
+        {"JPEG, 1600 APP1 of 64 KB", "app1.png", [] { return hostile::jpegWithSegments(0xE1, 1600); }},
     };
 }
 

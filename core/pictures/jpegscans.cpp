@@ -20,12 +20,19 @@ bool standsAlone(quint8 marker)
     return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
 }
 
+// The segments the decoder saves whole: comments, APP1 and APP2. The other
+// application segments it skips unread.
+bool keptByTheDecoder(quint8 marker)
+{
+    return marker == 0xFE || marker == 0xE1 || marker == 0xE2;
+}
+
 constexpr quint8 startOfScan = 0xDA;
 constexpr quint8 endOfImage = 0xD9;
 
 } // namespace
 
-JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit)
+JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit)
 {
     JpegMarkers found;
     if (!device->seek(0))
@@ -63,6 +70,8 @@ JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit)
             continue;
         }
         if (marker == startOfScan && ++found.scans > scanLimit)
+            break;
+        if (keptByTheDecoder(marker) && (found.keptBytes += body) > keptLimit)
             break;
         bytes.moveTo(bytes.pos() + body);
     }

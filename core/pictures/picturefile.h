@@ -47,9 +47,9 @@ public:
     // content is not PNG, JPEG or BMP (whatever its name), the picture its
     // header describes is over maximumPicturePixels, a PNG is over
     // maximumPictureBytes once decoded, has more chunks than a real one or
-    // data that inflates far past its last row, a JPEG has more scans than
-    // any real one, a BMP's file ends before its plain rows do, or it does
-    // not decode.
+    // data that inflates far past its last row, a JPEG has more scans or
+    // metadata than any real one, a BMP's file ends before its plain rows do,
+    // or it does not decode.
     QImage read(const QSize &size = QSize());
 
     // Why no picture came, in a few words for a warning ("it is not a

@@ -15,7 +15,7 @@ PictureFormat pictureFormatOf(QIODevice *device);
 
 // For a warning about content of another kind: the format Qt's readers
 // recognise in it without decoding ("GIF", "ICO", "WEBP"), or "an unknown
-// format". Leaves the device at its start.
+// format"; never one of the console's own. Leaves the device at its start.
 QString otherFormatName(QIODevice *device);
 
 #endif // PICTUREFORMAT_H
