@@ -340,7 +340,8 @@ int main(int argc, char *argv[])
                    .arg(peak - builtInPeak, 5, 'f', 1);
     }
     out << "goals: a 6000 x 4000 JPEG logo <= 1.2x the wall time and <= 10 MB more peak memory;\n"
-           "every other logo falls back to the built-in one, each start <= 1.5x the wall time\n"
+           "every other logo falls back to the built-in one or, at a JPEG's metadata bounds,\n"
+           "shows; each start <= 1.5x the wall time\n"
            "and <= 30 MB more peak memory\n";
     return 0;
 }

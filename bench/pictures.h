@@ -9,6 +9,8 @@
 #include <QList>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // Files of some kilobytes or megabytes, each saved as a logo under a .png
 // name, whose decoding would cost seconds and hundreds of megabytes.
@@ -115,10 +117,10 @@ inline QByteArray longLzwGif(int kilobytes)
     return gif;
 }
 
-// A 16 x 16 JPEG with this many segments of that marker, of 64 KB each,
-// after its start of image: the decoder keeps every comment, APP1 and APP2
-// segment in memory, and copies them.
-inline QByteArray jpegWithSegments(quint8 marker, int count)
+// A 16 x 16 JPEG with runs of segments after its start of image, each run
+// so many segments of that marker, of 64 KB each: the decoder keeps every
+// comment, APP1 and APP2 segment in memory, and copies them.
+inline QByteArray jpegWithSegments(std::initializer_list<std::pair<quint8, int>> runs)
 {
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -126,9 +128,13 @@ inline QByteArray jpegWithSegments(quint8 marker, int count)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG");
-    QByteArray segment;
-    appendJpegSegment(segment, marker, QByteArray(65533, 'x'));
-    return jpeg.insert(2, segment.repeated(count));
+    QByteArray segments;
+    for (const auto &run : runs) {
+        QByteArray segment;
+        appendJpegSegment(segment, run.first, QByteArray(65533, 'x'));
+        segments += segment.repeated(run.second);
+    }
+    return jpeg.insert(2, segments);
 }
 
 } // namespace hostile
@@ -143,9 +149,13 @@ inline QList<HostilePicture> hostilePictures()
         {"GIF of 8000 x 8000, long data", "gif.png", [] { return hostile::longLzwGif(1536); }},
         {"icon of an 8000 x 8000 PNG", "icon.png", [] { return iconWrapping(blackRgbPng(8000, 8000)); }},
         {"JPEG of 8000 x 8000, 1000 scans", "scans.png", [] { return greyProgressiveJpeg(8000, 8000, 1000); }},
-        {"JPEG, 1600 comments of 64 KB", "comments.png", [] { return hostile::jpegWithSegments(0xFE, 1600); }},
-        {"JPEG, 3000 comments of 64 KB", "morecomments.png", [] { return hostile::jpegWithSegments(0xFE, 3000); }},
-        {"JPEG, 1600 APP1 of 64 KB", "app1.png", [] { return hostile::jpegWithSegments(0xE1, 1600); }},
+        {"JPEG, 1600 comments of 64 KB", "comments.png", [] { return hostile::jpegWithSegments({{0xFE, 1600}}); }},
+        {"JPEG, 3000 comments of 64 KB", "morecomments.png", [] { return hostile::jpegWithSegments({{0xFE, 3000}}); }},
+        {"JPEG, 1600 APP1 of 64 KB", "app1.png", [] { return hostile::jpegWithSegments({{0xE1, 1600}}); }},
+        // Shown: as much metadata as the bounds let through.
+        {"JPEG, 1 MB comments, 11 MB APP1", "fullcomments.png",
+         [] { return hostile::jpegWithSegments({{0xFE, 16}, {0xE1, 176}}); }},
+        {"JPEG, 12 MB APP1", "fullapp1.png", [] { return hostile::jpegWithSegments({{0xE1, 192}}); }},
     };
 }
 

@@ -20,11 +20,13 @@ bool standsAlone(quint8 marker)
     return marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
 }
 
+constexpr quint8 comment = 0xFE;
+
 // The segments the decoder saves whole: comments, APP1 and APP2. The other
 // application segments it skips unread.
 bool keptByTheDecoder(quint8 marker)
 {
-    return marker == 0xFE || marker == 0xE1 || marker == 0xE2;
+    return marker == comment || marker == 0xE1 || marker == 0xE2;
 }
 
 constexpr quint8 startOfScan = 0xDA;
@@ -32,7 +34,7 @@ constexpr quint8 endOfImage = 0xD9;
 
 } // namespace
 
-JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit)
+JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit, qint64 commentLimit)
 {
     JpegMarkers found;
     if (!device->seek(0))
@@ -72,6 +74,8 @@ JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit)
         if (marker == startOfScan && ++found.scans > scanLimit)
             break;
         if (keptByTheDecoder(marker) && (found.keptBytes += body) > keptLimit)
+            break;
+        if (marker == comment && (found.commentBytes += body) > commentLimit)
             break;
         bytes.moveTo(bytes.pos() + body);
     }

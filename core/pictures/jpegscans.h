@@ -7,8 +7,11 @@ class QIODevice;
 
 // The most of a JPEG's comments, EXIF, XMP and colour profile that is
 // decoded: a phone's photograph, its depth map included, holds a few
-// megabytes at most.
-constexpr qint64 maximumJpegKeptBytes = qint64(16) * 1024 * 1024;
+// megabytes at most. Comments cost the decoder several times what the other
+// segments do, and real ones are a line or two, so they have a bound of their
+// own. Either bound reached costs a logo's start well under half again.
+constexpr qint64 maximumJpegKeptBytes = qint64(12) * 1024 * 1024;
+constexpr qint64 maximumJpegCommentBytes = qint64(1) * 1024 * 1024;
 
 // What a JPEG's markers say, read without decoding any of it.
 struct JpegMarkers
@@ -23,6 +26,7 @@ struct JpegMarkers
     // in memory and copies those before the first scan, a comment as text
     // several times over. Counted up to past the limit asked.
     qint64 keptBytes = 0;
+    qint64 commentBytes = 0; // of those, the comments'
 };
 
 // Walks the markers of the JPEG on the device from its start, the way the
@@ -30,9 +34,9 @@ struct JpegMarkers
 // stray bytes up to the next marker. Stops at the end of the picture, at the
 // end of the data, at a damaged frame header, once more than scanLimit
 // scans are counted, or once the segments the decoder keeps are over
-// keptLimit bytes. A progressive JPEG is decoded scan after scan over the
+// keptLimit bytes or its comments over commentLimit. A progressive JPEG is decoded scan after scan over the
 // whole picture, so a file of a few kilobytes can hold minutes of work.
 // Leaves the device at its start.
-JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit);
+JpegMarkers walkJpegMarkers(QIODevice *device, int scanLimit, qint64 keptLimit, qint64 commentLimit);
 
 #endif // JPEGSCANS_H

@@ -57,13 +57,18 @@ constexpr int maximumJpegScans = 256;
 
 static QImage readJpeg(QIODevice *device, const QSize &size, QString *refusal)
 {
-    const JpegMarkers markers = walkJpegMarkers(device, maximumJpegScans, maximumJpegKeptBytes);
+    const JpegMarkers markers =
+        walkJpegMarkers(device, maximumJpegScans, maximumJpegKeptBytes, maximumJpegCommentBytes);
     if (markers.scans > maximumJpegScans) {
         *refusal = QStringLiteral("it is a JPEG of more than %1 scans").arg(maximumJpegScans);
         return QImage();
     }
     if (markers.keptBytes > maximumJpegKeptBytes) {
         *refusal = QStringLiteral("its metadata is over %1 MB").arg(maximumJpegKeptBytes / (1024 * 1024));
+        return QImage();
+    }
+    if (markers.commentBytes > maximumJpegCommentBytes) {
+        *refusal = QStringLiteral("its comments are over %1 MB").arg(maximumJpegCommentBytes / (1024 * 1024));
         return QImage();
     }
     // Without its sides the decoder could not make a picture of it either.

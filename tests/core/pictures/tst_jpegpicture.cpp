@@ -124,10 +124,10 @@ private slots:
         QTest::newRow("two stray bytes after the start") << withSegments(QByteArray(2, '\0'));
         QTest::newRow("stray bytes of 0xFF's kind after the start") << withSegments(QByteArray("\x00\xFF\x00\x7F", 4));
         QTest::newRow("a phone's EXIF, XMP, depth map and colour profile") << withSegments(phoneMetadata());
-        const qint64 third = maximumJpegKeptBytes / 3;
-        QTest::newRow("comments, APP1 and APP2 up to the bound")
-            << withSegments(segmentsOf(comment, third) + segmentsOf(app1, third)
-                            + segmentsOf(app2, maximumJpegKeptBytes - 2 * third));
+        const qint64 beside = (maximumJpegKeptBytes - maximumJpegCommentBytes) / 2;
+        QTest::newRow("comments, APP1 and APP2 up to the bounds")
+            << withSegments(segmentsOf(comment, maximumJpegCommentBytes) + segmentsOf(app1, beside)
+                            + segmentsOf(app2, maximumJpegKeptBytes - maximumJpegCommentBytes - beside));
         QTest::newRow("APP0, APP3 and APP14 of 20 MB in all")
             << withSegments(segmentsOf(0xE0, 8000000) + segmentsOf(0xE3, 8000000) + segmentsOf(0xEE, 4000000));
     }
@@ -146,30 +146,37 @@ private slots:
         }
     }
 
-    // Comments, APP1 and APP2 segments over the bound in all are refused
-    // before anything decodes them, wherever they stand: the decoder keeps
-    // those after the scan as well. The walk stops at the bound, leaving the
-    // rest of the file unread.
+    // Comments, APP1 and APP2 segments over the bound in all, or comments
+    // over theirs, are refused before anything decodes them, wherever they
+    // stand: the decoder keeps those after the scan as well. The walk stops
+    // at the bound, leaving the rest of the file unread.
     void metadataOverTheBoundRefused_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<QString>("refusal");
+        const QString metadata = "its metadata is over 12 MB";
+        const QString comments = "its comments are over 1 MB";
         const qint64 over = maximumJpegKeptBytes + 1;
-        QTest::newRow("comments a byte over") << withSegments(segmentsOf(comment, over));
-        QTest::newRow("APP1 a byte over") << withSegments(segmentsOf(app1, over, "Exif"));
-        QTest::newRow("APP2 a byte over") << withSegments(segmentsOf(app2, over, "ICC_PROFILE"));
-        const qint64 third = maximumJpegKeptBytes / 3;
+        QTest::newRow("APP1 a byte over") << withSegments(segmentsOf(app1, over, "Exif")) << metadata;
+        QTest::newRow("APP2 a byte over") << withSegments(segmentsOf(app2, over, "ICC_PROFILE")) << metadata;
+        const qint64 beside = (maximumJpegKeptBytes - maximumJpegCommentBytes) / 2;
         QTest::newRow("comments, APP1 and APP2 a byte over together")
-            << withSegments(segmentsOf(comment, third) + segmentsOf(app1, third)
-                            + segmentsOf(app2, over - 2 * third));
-        QTest::newRow("comments after the scan a byte over") << withSegments(segmentsOf(comment, over), true);
-        QTest::newRow("comments of 64 MB") << withSegments(segmentsOf(comment, 64 * 1024 * 1024));
+            << withSegments(segmentsOf(comment, maximumJpegCommentBytes) + segmentsOf(app1, beside)
+                            + segmentsOf(app2, over - maximumJpegCommentBytes - beside))
+            << metadata;
+        const qint64 commentsOver = maximumJpegCommentBytes + 1;
+        QTest::newRow("comments a byte over") << withSegments(segmentsOf(comment, commentsOver)) << comments;
+        QTest::newRow("comments after the scan a byte over")
+            << withSegments(segmentsOf(comment, commentsOver), true) << comments;
+        QTest::newRow("comments of 64 MB") << withSegments(segmentsOf(comment, 64 * 1024 * 1024)) << comments;
     }
     void metadataOverTheBoundRefused()
     {
         QFETCH(QByteArray, jpeg);
+        QFETCH(QString, refusal);
         const Decoded decoded = decodeAsAFile(jpeg, QSize(32, 24));
         QVERIFY(decoded.image.isNull());
-        QCOMPARE(decoded.refusal, QString("its metadata is over 16 MB"));
+        QCOMPARE(decoded.refusal, refusal);
         QVERIFY2(decoded.bytesRead < maximumJpegKeptBytes + 4 * 1024 * 1024,
                  qPrintable(QString("%1 of %2 bytes read").arg(decoded.bytesRead).arg(jpeg.size())));
     }
