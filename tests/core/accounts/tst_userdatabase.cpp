@@ -1,8 +1,10 @@
 #include "accountsfixture.h"
+#include "filenodes.h"
 #include "unprivileged.h"
 #include "passwordhash.h"
 #include "userdatabase.h"
 #include "warningcapture.h"
+#include "watchdog.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -817,6 +819,77 @@ private slots:
             QCOMPARE(bytesOf(file), bytes);
             QVERIFY(lookupFails("0123"));
             QCOMPARE(bytesOf(file), bytes);
+        }
+    }
+
+    // A node beside database.db that is no regular file. SQLite opens a
+    // journal it finds there to see whether to roll it back, and a FIFO
+    // would hold the start and every login for ever: such a journal is
+    // refused as such a file itself is, and left in place. The write-ahead
+    // log's files are not waited on: the start ends, with a failed write
+    // where SQLite cannot use them.
+    void nodeBesideTheFileHoldsNothingUp_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("said");
+        const QString refused = "cannot be opened (its journal database.db-journal is not a regular file): "
+                                "no operator account is added or converted at this start";
+        QTest::newRow("a FIFO journal") << "-journal" << "fifo" << refused;
+        QTest::newRow("a journal linked to a FIFO") << "-journal" << "link to a fifo" << refused;
+        QTest::newRow("a device journal") << "-journal" << "device" << refused;
+        QTest::newRow("a folder journal") << "-journal" << "folder" << refused;
+        QTest::newRow("a FIFO write-ahead log")
+            << "-wal" << "fifo"
+            << "cannot be written (disk I/O error): accounts not added: level 3; plain passwords not converted: "
+               "level 0";
+        QTest::newRow("a FIFO shared-memory file") << "-shm" << "fifo" << "";
+    }
+    void nodeBesideTheFileHoldsNothingUp()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, node);
+        QFETCH(QString, said);
+        AccountsDirectory installation;
+        const QString file = installation.path("database.db");
+        writeInitialAccounts();
+        // Level 3 missing and a plain password: a start that uses the file changes it.
+        installation.query("delete from userinfo where mode = 3");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        const QByteArray before = bytesOf(file);
+        const QString beside = file + suffix;
+        if (node == "fifo") {
+            QVERIFY(makeFifo(beside));
+        } else if (node == "link to a fifo") {
+            QVERIFY(makeFifo(installation.path("elsewhere")));
+            QVERIFY(QFile::link(installation.path("elsewhere"), beside));
+        } else if (node == "folder") {
+            QVERIFY(QDir(installation.path(".")).mkdir("database.db" + suffix));
+        } else if (!makeNullDevice(beside)) {
+            QSKIP("this system refuses a private device node");
+        }
+        const NodeIdentity nodeBefore = nodeIdentity(beside, false);
+
+        Watchdog watchdog("a start and a lookup beside a node that is no file", 30);
+        const QString name = QDir::current().absoluteFilePath("database.db");
+        {
+            WarningCapture warnings(name);
+            initDatabase();
+            QCOMPARE(warnings.warnings, said.isEmpty() ? QStringList() : QStringList{name + " " + said});
+        }
+        if (said.startsWith("cannot be opened")) {
+            // Every later use fails as on a file that cannot be opened.
+            UserDatabase database;
+            QVERIFY(!database.open());
+            QVERIFY(!database.ensureOpen());
+            QCOMPARE(bytesOf(file), before);
+            QVERIFY(nodeIdentity(beside, false) == nodeBefore);
+        } else if (!said.isEmpty()) {
+            QCOMPARE(bytesOf(file), before);
+            QCOMPARE(accountIdFor("0123"), 1);
+        } else {
+            QCOMPARE(accountIdFor("0123"), 1);
+            QCOMPARE(accountIdFor("13579"), 5);
         }
     }
 
