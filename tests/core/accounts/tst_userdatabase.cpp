@@ -666,6 +666,21 @@ private slots:
         QTest::newRow("hash after a tab and a line break, scheme in capitals")
             << 1 << "password" << QVariant("\t\nPBKDF2-SHA256" + hash.mid(int(strlen("pbkdf2-sha256")))) << "kept"
             << levelOneLost << damaged;
+        // A hash an export wrapped or put behind an invisible character. A
+        // value given as bytes is stored as their UTF-8 text: SQLite drops
+        // the leading byte-order mark of a bound text.
+        QTest::newRow("hash in double quotes")
+            << 1 << "password" << QVariant("\"" + hash + "\"") << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash in single quotes")
+            << 1 << "password" << QVariant("'" + hash + "'") << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash behind a zero-width space")
+            << 1 << "password" << QVariant(QString(QChar(0x200b)) + hash) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash behind a byte-order mark")
+            << 1 << "password" << QVariant((QString(QChar(0xfeff)) + hash).toUtf8()) << "kept" << levelOneLost
+            << damaged;
+        QTest::newRow("upper-cased hash in quotes behind a byte-order mark")
+            << 1 << "password" << QVariant((QString(QChar(0xfeff)) + "\"" + hash.toUpper() + "\"").toUtf8())
+            << "kept" << levelOneLost << damaged;
         // The level's account with a mode that is no level: the level gets a
         // new account with its initial password, and the old row, lower in
         // id, matches nothing, so the initial password reaches the new one.
@@ -693,7 +708,9 @@ private slots:
         writeInitialAccounts();
         const int damagedId = level + 1;
         const QString initial = AccountsDirectory::initialPasswords().at(level);
-        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = ?").arg(column), {value, damagedId});
+        installation.query(QStringLiteral("update userinfo set %1 = %2 where u_id = ?")
+                               .arg(column, value.type() == QVariant::ByteArray ? "cast(? as text)" : "?"),
+                           {value, damagedId});
         const QString everyRow = "select u_id, t_id, mode, username, password from userinfo order by u_id";
         const QList<QStringList> before = installation.query(everyRow);
 
