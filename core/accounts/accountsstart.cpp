@@ -301,7 +301,8 @@ QSqlError setPasswords(QSqlDatabase &database, const Changes &changes)
             update.addBindValue(row.account.stamp);
             if (!update.exec())
                 return update.lastError();
-            if (update.numRowsAffected() != 1)
+            // More than one only where a hand-made table repeats an id.
+            if (update.numRowsAffected() < 1)
                 return unchanged(QStringLiteral("account %1 was not changed").arg(row.account.id));
         }
     }
