@@ -79,13 +79,14 @@ QSqlError readStoredAccounts(QSqlDatabase &database, StoredAccounts *out)
     if (query.next() && query.value(0).toString() != QLatin1String("ok"))
         return QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError);
     query.finish();
-    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+    // SQLite's names are alike in any case of their ASCII letters, the only
+    // ones its lower() changes: "UserInfo" is the account table.
+    if (!query.exec(QStringLiteral("select lower(name) from sqlite_master where type = 'table'")))
         return query.lastError();
-    // SQLite's names are alike in any case: "UserInfo" is the account table.
     while (query.next()) {
         const QString table = query.value(0).toString();
-        out->typeTable = out->typeTable || table.compare(QLatin1String("usertype"), Qt::CaseInsensitive) == 0;
-        out->accountTable = out->accountTable || table.compare(QLatin1String("userinfo"), Qt::CaseInsensitive) == 0;
+        out->typeTable = out->typeTable || table == QLatin1String("usertype");
+        out->accountTable = out->accountTable || table == QLatin1String("userinfo");
     }
     if (out->typeTable) {
         if (!query.exec(QStringLiteral("select type from usertype")))
@@ -96,9 +97,9 @@ QSqlError readStoredAccounts(QSqlDatabase &database, StoredAccounts *out)
     if (out->accountTable) {
         // A row's type is looked up as the login's join does; a type table
         // that the start makes gives its two types the ids 1 and 2.
-        const QString typed = out->typeTable
-                                  ? QStringLiteral("exists (select 1 from usertype where usertype.t_id = userinfo.t_id)")
-                                  : QStringLiteral("userinfo.t_id in (1, 2)");
+        const QString typed =
+            out->typeTable ? QStringLiteral("exists (select 1 from usertype where usertype.t_id = userinfo.t_id)")
+                           : QStringLiteral("userinfo.t_id in (1, 2)");
         if (!query.exec(QStringLiteral("select u_id, %1, password, %2, %3 from userinfo order by u_id")
                             .arg(QLatin1String(levelOfMode), QLatin1String(passwordStamp), typed)))
             return query.lastError();

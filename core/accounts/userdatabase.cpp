@@ -81,7 +81,8 @@ QString whyNoAccountFile()
     if (isOtherThanRegularFile(name.constData(), false))
         return QStringLiteral("it is not a regular file");
     if (isOtherThanRegularFile((name + "-journal").constData(), true))
-        return QStringLiteral("its journal %1-journal is not a regular file").arg(QString::fromLatin1(databaseFileName));
+        return QStringLiteral("its journal %1-journal is not a regular file")
+            .arg(QString::fromLatin1(databaseFileName));
     return QString();
 }
 

@@ -555,7 +555,8 @@ private slots:
             installation.query(insert, {2, 1, hashPassword("04567")});
             installation.query(insert, {1, 2, hashPassword("000890")});
             if (obstacle.endsWith(" ignored"))
-                installation.query(QString("create trigger ignored before %1 on userinfo begin select raise(ignore); end")
+                installation.query(QString("create trigger ignored before %1 on userinfo "
+                                           "begin select raise(ignore); end")
                                        .arg(obstacle.section(' ', 0, 0)));
         }
         const QByteArray before = bytesOf(file);
