@@ -29,3 +29,5 @@ bool storedPasswordMatches(const QVariant &stored, const QString &typed)
 }
 
 const char *const levelOfMode = "case when mode in (0, 1, 2, 3) then mode end";
+
+const char *const passwordStamp = "typeof(password) || ':' || hex(password)";

@@ -23,4 +23,11 @@ bool storedPasswordMatches(const QVariant &stored, const QString &typed);
 // password.
 extern const char *const levelOfMode;
 
+// The column expression of what a row's password holds, its storage class
+// and its bytes as SQLite keeps them. A password is written only where the
+// row still holds what was read; comparing the value itself would miss a
+// BLOB, and a text with a leading byte-order mark, which SQLite drops from a
+// bound text.
+extern const char *const passwordStamp;
+
 #endif // ACCOUNTROW_H

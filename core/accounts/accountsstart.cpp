@@ -52,6 +52,10 @@ struct StoredAccount
     int id = 0;
     int level = -1;
     QVariant password;
+    // What the row held, to write it only while it still does (passwordStamp).
+    QString stamp;
+    // Whether its t_id names a type: the login sees only such rows.
+    bool typed = true;
 };
 
 struct StoredAccounts
@@ -75,7 +79,9 @@ QSqlError readStoredAccounts(QSqlDatabase &database, StoredAccounts *out)
     if (query.next() && query.value(0).toString() != QLatin1String("ok"))
         return QSqlError(QString(), query.value(0).toString(), QSqlError::StatementError);
     query.finish();
-    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+    // SQLite's names are alike in any case of their ASCII letters, the only
+    // ones its lower() changes: "UserInfo" is the account table.
+    if (!query.exec(QStringLiteral("select lower(name) from sqlite_master where type = 'table'")))
         return query.lastError();
     while (query.next()) {
         const QString table = query.value(0).toString();
@@ -89,12 +95,17 @@ QSqlError readStoredAccounts(QSqlDatabase &database, StoredAccounts *out)
             out->types << query.value(0).toString();
     }
     if (out->accountTable) {
-        if (!query.exec(QStringLiteral("select u_id, %1, password from userinfo order by u_id")
-                            .arg(QLatin1String(levelOfMode))))
+        // A row's type is looked up as the login's join does; a type table
+        // that the start makes gives its two types the ids 1 and 2.
+        const QString typed =
+            out->typeTable ? QStringLiteral("exists (select 1 from usertype where usertype.t_id = userinfo.t_id)")
+                           : QStringLiteral("userinfo.t_id in (1, 2)");
+        if (!query.exec(QStringLiteral("select u_id, %1, password, %2, %3 from userinfo order by u_id")
+                            .arg(QLatin1String(levelOfMode), QLatin1String(passwordStamp), typed)))
             return query.lastError();
         while (query.next())
             out->accounts.append({query.value(0).toInt(), query.value(1).isNull() ? -1 : query.value(1).toInt(),
-                                  query.value(2)});
+                                  query.value(2), query.value(3).toString(), query.value(4).toBool()});
     }
     return QSqlError();
 }
@@ -109,6 +120,7 @@ struct AccountsWanting
     QList<StoredAccount> withoutPassword;
     QList<StoredAccount> damagedHashes;
     QList<StoredAccount> withoutLevel;
+    QList<StoredAccount> withoutType;
     QList<StoredAccount> plain;
 
     // Only these need the initial passwords, as the first start does.
@@ -128,8 +140,9 @@ AccountsWanting judge(const StoredAccounts &stored)
     for (int level = 0; level < initialAccountCount; ++level) {
         QList<StoredAccount> ofLevel;
         bool usable = false;
+        // A row the login cannot see is no account of its level.
         for (const StoredAccount &account : stored.accounts) {
-            if (account.level == level) {
+            if (account.level == level && account.typed) {
                 ofLevel << account;
                 usable = usable || kindOf(account.password) != StoredPassword::Empty;
             }
@@ -147,6 +160,8 @@ AccountsWanting judge(const StoredAccounts &stored)
             wanting.plain << account;
         if (account.level < 0)
             wanting.withoutLevel << account;
+        if (!account.typed)
+            wanting.withoutType << account;
     }
     return wanting;
 }
@@ -198,6 +213,13 @@ Changes plan(const StoredAccounts &stored, const AccountsWanting &wanting, const
     return changes;
 }
 
+// A write that ran and changed nothing (the row was changed meanwhile, or a
+// trigger of the file's own ignored it), said as a failed write.
+QSqlError unchanged(const QString &what)
+{
+    return QSqlError(QString(), what, QSqlError::StatementError);
+}
+
 QSqlError makeTables(QSqlDatabase &database, const Changes &changes)
 {
     const QList<QPair<bool, const char *>> tables = {{changes.makeTypeTable, userTypeTableStatement},
@@ -224,6 +246,8 @@ QSqlError addTypes(QSqlDatabase &database, const Changes &changes)
         insert.addBindValue(type);
         if (!insert.exec())
             return insert.lastError();
+        if (insert.numRowsAffected() != 1)
+            return unchanged(QStringLiteral("no type was added to usertype"));
     }
     return QSqlError();
 }
@@ -255,29 +279,32 @@ QSqlError addAccounts(QSqlDatabase &database, const Changes &changes)
         insert.addBindValue(account.second);
         if (!insert.exec())
             return insert.lastError();
+        if (insert.numRowsAffected() != 1)
+            return unchanged(QStringLiteral("no account was added to userinfo"));
     }
     return QSqlError();
 }
 
 // A row is changed only while it holds what was read, so a row another
-// console changed meanwhile stays.
+// console changed meanwhile stays; and a write that changed no row failed.
 QSqlError setPasswords(QSqlDatabase &database, const Changes &changes)
 {
     if (changes.initialForEmpty.isEmpty() && changes.converted.isEmpty())
         return QSqlError();
     QSqlQuery update(database);
-    if (!update.prepare(
-            QStringLiteral("update userinfo set password = ? where u_id = ? and ifnull(password, '') = ?")))
+    if (!update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and %1 = ?")
+                            .arg(QLatin1String(passwordStamp))))
         return update.lastError();
     for (const QList<Changes::NewPassword> *rows : {&changes.initialForEmpty, &changes.converted}) {
         for (const Changes::NewPassword &row : *rows) {
             update.addBindValue(row.hash);
             update.addBindValue(row.account.id);
-            // An empty text, not NULL, which would match no row.
-            const QString stored = row.account.password.toString();
-            update.addBindValue(stored.isNull() ? QStringLiteral("") : stored);
+            update.addBindValue(row.account.stamp);
             if (!update.exec())
                 return update.lastError();
+            // More than one only where a hand-made table repeats an id.
+            if (update.numRowsAffected() < 1)
+                return unchanged(QStringLiteral("account %1 was not changed").arg(row.account.id));
         }
     }
     return QSqlError();
@@ -327,6 +354,14 @@ QString accountNames(const QList<StoredAccount> &accounts)
     for (const StoredAccount &account : accounts)
         names << accountName(account);
     return names.join(QStringLiteral(", "));
+}
+
+QString accountIds(const QList<StoredAccount> &accounts)
+{
+    QStringList ids;
+    for (const StoredAccount &account : accounts)
+        ids << QStringLiteral("account %1").arg(account.id);
+    return ids.join(QStringLiteral(", "));
 }
 
 QString accountNames(const QList<Changes::NewPassword> &rows)
@@ -416,14 +451,14 @@ void warnOfTheStart(const QString &fileName, const StartOutcome &outcome)
         qWarning().noquote() << QStringLiteral("operator accounts whose stored password cannot be read (a damaged "
                                                "hash, kept as it is, which matches nothing): %1")
                                     .arg(accountNames(wanting.damagedHashes));
-    if (!wanting.withoutLevel.isEmpty()) {
-        QStringList ids;
-        for (const StoredAccount &account : wanting.withoutLevel)
-            ids << QStringLiteral("account %1").arg(account.id);
+    if (!wanting.withoutLevel.isEmpty())
         qWarning().noquote() << QStringLiteral("operator accounts whose mode is not a level from 0 to 3 (kept as "
                                                "they are, which match no password): %1")
-                                    .arg(ids.join(QStringLiteral(", ")));
-    }
+                                    .arg(accountIds(wanting.withoutLevel));
+    if (!wanting.withoutType.isEmpty())
+        qWarning().noquote() << QStringLiteral("operator accounts whose t_id names no type in usertype (kept as "
+                                               "they are, which match no password): %1")
+                                    .arg(accountIds(wanting.withoutType));
 }
 
 } // namespace

@@ -100,14 +100,17 @@ bool isPasswordHash(const QString &stored)
     return parseStoredHash(stored, nullptr);
 }
 
-// A hash that a hand or a tool upper-cased, or that gained blanks in front,
-// is still a hash: converting it as a plain password would lose the real one.
+// A hash that a hand or a tool upper-cased, that gained blanks in front, or
+// that an export wrapped in quotes or put behind an invisible character (a
+// byte-order mark, a zero-width space) is still a hash: converting it as a
+// plain password would lose the real one.
 bool looksLikePasswordHash(const QString &stored)
 {
     int start = 0;
     while (start < stored.size() && stored.at(start).isSpace())
         ++start;
-    return stored.midRef(start).startsWith(scheme, Qt::CaseInsensitive);
+    return stored.midRef(start).startsWith(scheme, Qt::CaseInsensitive)
+           || stored.contains(scheme + QLatin1Char('$'), Qt::CaseInsensitive);
 }
 
 bool passwordMatches(const QString &stored, const QString &typed)

@@ -22,8 +22,9 @@ QString hashPassword(const QString &password);
 bool isPasswordHash(const QString &stored);
 
 // Whether the text begins with the scheme's name, in any case and after any
-// white space: such a text is a hash, perhaps a damaged one, and never a
-// plain password from an older database.
+// white space, or holds the scheme's name followed by "$" anywhere: such a
+// text is a hash, perhaps a damaged one, and never a plain password from an
+// older database.
 bool looksLikePasswordHash(const QString &stored);
 
 // Whether the typed text is the password behind the stored hash. The hashes

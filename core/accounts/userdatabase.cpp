@@ -54,18 +54,35 @@ void restrictDatabaseFile()
 #endif
 }
 
-// Why database.db, as it stands, is no file for SQLite to open: a FIFO would
-// hold up its first read, a device would swallow the accounts written.
-// Empty for a regular file, and where SQLite itself says why it cannot open
-// the name (nothing there yet, a folder, a link that leads nowhere).
-QString whyNoAccountFile()
+// Whether something other than a regular file is at the name, its links
+// followed; a folder only when asked.
+bool isOtherThanRegularFile(const char *name, bool directoryToo)
 {
 #ifdef Q_OS_UNIX
     struct stat status {};
-    if (::stat(QFile::encodeName(QString::fromLatin1(databaseFileName)).constData(), &status) == 0
-        && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-        return QStringLiteral("it is not a regular file");
+    return ::stat(name, &status) == 0 && !S_ISREG(status.st_mode) && (directoryToo || !S_ISDIR(status.st_mode));
+#else
+    Q_UNUSED(name)
+    Q_UNUSED(directoryToo)
+    return false;
 #endif
+}
+
+// Why database.db, as it stands, is no file for SQLite to open: a FIFO would
+// hold up its first read, a device would swallow the accounts written.
+// Empty for a regular file, and where SQLite itself says why it cannot open
+// the name (nothing there yet, a folder, a link that leads nowhere). SQLite
+// opens a journal it finds beside the file to see whether it must roll it
+// back, and a FIFO there would hold that up the same way, so a journal is a
+// regular file or nothing.
+QString whyNoAccountFile()
+{
+    const QByteArray name = QFile::encodeName(QString::fromLatin1(databaseFileName));
+    if (isOtherThanRegularFile(name.constData(), false))
+        return QStringLiteral("it is not a regular file");
+    if (isOtherThanRegularFile((name + "-journal").constData(), true))
+        return QStringLiteral("its journal %1-journal is not a regular file")
+            .arg(QString::fromLatin1(databaseFileName));
     return QString();
 }
 
@@ -140,22 +157,26 @@ bool lacksAccountTables(QSqlDatabase &database)
 {
     QSqlQuery query(database);
     return query.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' "
-                                     "and name in ('usertype', 'userinfo')"))
+                                     "and lower(name) in ('usertype', 'userinfo')"))
            && query.next() && query.value(0).toInt() < 2;
 }
 
-// The account's stored password, NULL when there is no such account; false
-// when the file cannot be read.
-bool readStoredPassword(QSqlDatabase &database, int accountId, QVariant *stored, const char *debugPrefix)
+// The account's stored password, NULL when there is no such account, and
+// its stamp (passwordStamp) when asked for; false when the file cannot be read.
+bool readStoredPassword(QSqlDatabase &database, int accountId, QVariant *stored, const char *debugPrefix,
+                        QString *stamp = nullptr)
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("select password from userinfo where u_id = ?"));
+    query.prepare(QStringLiteral("select password, %1 from userinfo where u_id = ?").arg(QLatin1String(passwordStamp)));
     query.addBindValue(accountId);
     if (!query.exec()) {
         qDebug() << debugPrefix << query.lastError().text();
         return false;
     }
-    *stored = query.next() ? query.value(0) : QVariant();
+    const bool found = query.next();
+    *stored = found ? query.value(0) : QVariant();
+    if (stamp)
+        *stamp = found ? query.value(1).toString() : QString();
     return !query.lastError().isValid();
 }
 
@@ -222,7 +243,8 @@ bool UserDatabase::changePassword(int accountId, const QString &oldPassword, con
     if (usable)
         *usable = true;
     QVariant stored;
-    if (!readStoredPassword(database, accountId, &stored, "修改数据:")) {
+    QString stamp;
+    if (!readStoredPassword(database, accountId, &stored, "修改数据:", &stamp)) {
         if (usable)
             *usable = false;
         return false;
@@ -230,13 +252,14 @@ bool UserDatabase::changePassword(int accountId, const QString &oldPassword, con
     if (!storedPasswordMatches(stored, oldPassword))
         return false;
 
-    // The stored hash in the condition leaves alone a row that another console
-    // working in the same directory changed since it was read.
+    // What the row held in the condition leaves alone a row that another
+    // console working in the same directory changed since it was read.
     QSqlQuery update(database);
-    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and password = ?"));
+    update.prepare(QStringLiteral("update userinfo set password = ? where u_id = ? and %1 = ?")
+                       .arg(QLatin1String(passwordStamp)));
     update.addBindValue(hashPassword(newPassword));
     update.addBindValue(accountId);
-    update.addBindValue(stored.toString());
+    update.addBindValue(stamp);
     if (!update.exec()) {
         qDebug() << "修改数据:" << update.lastError().text();
         if (usable)

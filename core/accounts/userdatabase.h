@@ -27,7 +27,8 @@ public:
     // 3) that an existing file lacks, gives its initial password to the first
     // account of a level where no account has a password, and converts plain
     // passwords into hashes. Other rows are kept as they are, damaged hashes
-    // and rows whose mode is no level too. A file that cannot be opened, read
+    // and rows whose mode is no level or whose t_id names no type too; such
+    // a row is no account of its level. A file that cannot be opened, read
     // or written, damaged or locked by another program, is left as it is,
     // with one warning naming it, SQLite's reason and what was not done. Runs
     // once at start-up, before any other use.

@@ -1,4 +1,5 @@
 #include "consoleinstallation.h"
+#include "filenodes.h"
 #include "globalobject.h"
 #include "receivers.h"
 #include "userdatabase.h"
@@ -103,6 +104,8 @@ private slots:
         QTest::newRow("a text file") << "text" << "cannot be read (file is not a database)";
         QTest::newRow("truncated") << "truncated" << "cannot be read (database disk image is malformed)";
         QTest::newRow("a directory") << "directory" << "cannot be opened (unable to open database file)";
+        QTest::newRow("a FIFO as its journal")
+            << "fifo journal" << "cannot be opened (its journal database.db-journal is not a regular file)";
         QTest::newRow("locked by another program")
             << "locked" << "cannot be read (database is locked: another program is using it)";
         QTest::newRow("another program about to write")
@@ -127,6 +130,8 @@ private slots:
         } else if (damage == "directory") {
             QVERIFY(file.remove());
             QVERIFY(QDir().mkdir(installation.database()));
+        } else if (damage == "fifo journal") {
+            QVERIFY(makeFifo(installation.database() + "-journal"));
         }
         QScopedPointer<LockHolder> lock;
         if (damage == "locked" || damage == "reserved") {
@@ -171,7 +176,10 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), bytes);
         }
-        QVERIFY(!QFile::exists(installation.database() + "-journal"));
+        if (damage == "fifo journal")
+            QVERIFY(S_ISFIFO(nodeIdentity(installation.database() + "-journal", false).mode));
+        else
+            QVERIFY(!QFile::exists(installation.database() + "-journal"));
     }
 
     // A signal while the start waits for the locked file ends it once that

@@ -7,6 +7,7 @@
 #include "toolwindowcheck.h"
 #include "unprivileged.h"
 #include "warningcapture.h"
+#include "watchdog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -477,7 +478,8 @@ private slots:
     }
 
     // Where database.db cannot be opened at all, the login says so rather
-    // than doing nothing.
+    // than doing nothing; a FIFO in the place of its journal holds up
+    // neither the start nor the login.
     void unopenableDatabaseIsSaidSo_data()
     {
         QTest::addColumn<QString>("node");
@@ -485,13 +487,19 @@ private slots:
         QTest::newRow("a link loop") << "loop";
         QTest::newRow("a FIFO") << "fifo";
         QTest::newRow("a device") << "device";
+        QTest::newRow("a FIFO journal beside the accounts") << "fifo journal";
     }
     void unopenableDatabaseIsSaidSo()
     {
         QFETCH(QString, node);
         AccountsDirectory installation;
         const QString file = installation.path("database.db");
-        if (node == "folder") {
+        Watchdog watchdog("the start and the login", 60);
+        if (node == "fifo journal") {
+            { UserDatabase().init(); }
+            QSqlDatabase::database(QStringLiteral("my_sqlite"), false).close();
+            QVERIFY(makeFifo(file + "-journal"));
+        } else if (node == "folder") {
             QVERIFY(QDir(installation.path(".")).mkdir("database.db"));
         } else if (node == "loop") {
             QVERIFY(QFile::link(file, installation.path("loop")));
@@ -572,6 +580,7 @@ private slots:
         QTest::newRow("damaged, Traditional Chinese")
             << "damaged" << "zh_TW" << QString::fromUtf8("無法讀取或修改帳戶檔案！ ");
         QTest::newRow("read-only") << "read-only" << "en" << cannot;
+        QTest::newRow("a FIFO journal beside it") << "fifo journal" << "en" << cannot;
     }
     void changeOnAnUnusableFile()
     {
@@ -580,6 +589,7 @@ private slots:
         QFETCH(QString, message);
         if (obstacle == "read-only")
             RUN_AS_UNPRIVILEGED_USER_UNDER_ROOT();
+        Watchdog watchdog("the password change", 60);
         Accounts accounts;
         accounts.logInByButton("13579");
         const QString file = accounts.installation.path("database.db");
@@ -596,6 +606,8 @@ private slots:
             stored.write(before);
         } else if (obstacle == "read-only") {
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        } else if (obstacle == "fifo journal") {
+            QVERIFY(makeFifo(file + "-journal"));
         }
         if (language == "zh_CN")
             GlobalObject::setSimplifiedChinese();

@@ -70,8 +70,9 @@ private slots:
     }
 
     // A text that begins with the scheme's name, in any case and after any
-    // white space, is a hash, damaged or not: never a plain password to
-    // convert. Anything else may be a plain password of an older database.
+    // white space, or holds the name and its "$" anywhere, is a hash, damaged
+    // or not: never a plain password to convert. Anything else may be a plain
+    // password of an older database.
     void whatCountsAsAHash_data()
     {
         const QString hash = hashPassword("04567");
@@ -87,7 +88,13 @@ private slots:
         QTest::newRow("its first separator damaged") << "pbkdf2-sha256%" + hash.mid(14) << true;
         QTest::newRow("plain digits") << "0123" << false;
         QTest::newRow("part of the name") << "pbkdf2" << false;
-        QTest::newRow("the name inside") << "x pbkdf2-sha256$1" << false;
+        QTest::newRow("the name and its separator inside") << "x pbkdf2-sha256$1" << true;
+        QTest::newRow("in double quotes") << "\"" + hash + "\"" << true;
+        QTest::newRow("in single quotes") << "'" + hash + "'" << true;
+        QTest::newRow("behind a zero-width space") << QString(QChar(0x200b)) + hash << true;
+        QTest::newRow("behind a byte-order mark") << QString(QChar(0xfeff)) + hash << true;
+        QTest::newRow("behind a byte-order mark, in capitals") << QString(QChar(0xfeff)) + hash.toUpper() << true;
+        QTest::newRow("the name inside without its separator") << "x pbkdf2-sha256 1" << false;
         QTest::newRow("empty") << "" << false;
     }
     void whatCountsAsAHash()

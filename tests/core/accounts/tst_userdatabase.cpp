@@ -1,8 +1,10 @@
 #include "accountsfixture.h"
+#include "filenodes.h"
 #include "unprivileged.h"
 #include "passwordhash.h"
 #include "userdatabase.h"
 #include "warningcapture.h"
+#include "watchdog.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -511,6 +513,12 @@ private slots:
             << "extra column" << "cannot be written (NOT NULL constraint failed: userinfo.extra): " + undone;
         QTest::newRow("no username column")
             << "no username" << "cannot be written (table userinfo has no column named username): " + undone;
+        // The file's own trigger throws the write away: the statement runs
+        // and changes nothing, which is no write either.
+        QTest::newRow("a trigger that ignores every update")
+            << "update ignored" << "cannot be written (account 1 was not changed): " + undone;
+        QTest::newRow("a trigger that ignores every insert")
+            << "insert ignored" << "cannot be written (no account was added to userinfo): " + undone;
         QTest::newRow("first start on an empty read-only file")
             << "empty read-only"
             << "cannot be written (attempt to write a readonly database): tables not made: usertype, userinfo; "
@@ -546,6 +554,10 @@ private slots:
             installation.query(insert, {2, 0, "0123"});
             installation.query(insert, {2, 1, hashPassword("04567")});
             installation.query(insert, {1, 2, hashPassword("000890")});
+            if (obstacle.endsWith(" ignored"))
+                installation.query(QString("create trigger ignored before %1 on userinfo "
+                                           "begin select raise(ignore); end")
+                                       .arg(obstacle.section(' ', 0, 0)));
         }
         const QByteArray before = bytesOf(file);
         {
@@ -579,6 +591,65 @@ private slots:
             QCOMPARE(accountIdFor("0123"), 1);
             QCOMPARE(accountIdFor("13579"), -1);
         }
+    }
+
+    // A password stored in a form other than a plain text: the start's write
+    // reaches the row whatever SQLite holds there, and is done once.
+    void storedValuesOfAnyKindAreWritten_data()
+    {
+        QTest::addColumn<QString>("stored");
+        // The password that then reaches the level 1 account.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("empty password as bytes")
+            << "x''" << "04567"
+            << QStringList{"operator accounts that had an empty password now have their initial password: level 1"};
+        QTest::newRow("plain password as bytes") << "x'3234363830'" << "24680" << QStringList();
+        QTest::newRow("plain password behind a byte-order mark")
+            << "char(65279) || '24680'" << QString(QChar(0xfeff)) + "24680" << QStringList();
+    }
+    void storedValuesOfAnyKindAreWritten()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, said);
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query(QString("update userinfo set password = %1 where u_id = 2").arg(stored));
+        const QString name = QDir::current().absoluteFilePath("database.db");
+        const auto startSays = [&name] {
+            DebugCapture capture;
+            DebugCapture::messages().clear();
+            initDatabase();
+            QStringList warnings;
+            for (const QString &message : DebugCapture::messages()) {
+                if (message.startsWith("operator accounts") || message.startsWith(name))
+                    warnings << message;
+            }
+            return warnings;
+        };
+        QCOMPARE(startSays(), said);
+        const QStringList written = installation.storedPasswords();
+        QVERIFY2(hashForm.match(written.at(1)).hasMatch(), qPrintable(written.at(1)));
+        QCOMPARE(installation.value("select typeof(password) from userinfo where u_id = 2"), QString("text"));
+        QCOMPARE(accountIdFor(typed), 2);
+        // Done once: the next start finds a hash and says nothing.
+        QCOMPARE(startSays(), QStringList());
+        QCOMPARE(installation.storedPasswords(), written);
+    }
+
+    // A hash kept as bytes is read as the hash it is, and "Modify" changes it.
+    void hashStoredAsBytesIsChanged()
+    {
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query("update userinfo set password = cast(password as blob) where u_id = 1");
+        initDatabase();
+        QCOMPARE(installation.value("select typeof(password) from userinfo where u_id = 1"), QString("blob"));
+        QCOMPARE(accountIdFor("0123"), 1);
+        QVERIFY(change(1, "0123", "5555"));
+        QCOMPARE(accountIdFor("5555"), 1);
+        QCOMPARE(accountIdFor("0123"), -1);
     }
 
     // Where no account of a level has a password, the first of them, the
@@ -664,6 +735,21 @@ private slots:
         QTest::newRow("hash after a tab and a line break, scheme in capitals")
             << 1 << "password" << QVariant("\t\nPBKDF2-SHA256" + hash.mid(int(strlen("pbkdf2-sha256")))) << "kept"
             << levelOneLost << damaged;
+        // A hash an export wrapped or put behind an invisible character. A
+        // value given as bytes is stored as their UTF-8 text: SQLite drops
+        // the leading byte-order mark of a bound text.
+        QTest::newRow("hash in double quotes")
+            << 1 << "password" << QVariant("\"" + hash + "\"") << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash in single quotes")
+            << 1 << "password" << QVariant("'" + hash + "'") << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash behind a zero-width space")
+            << 1 << "password" << QVariant(QString(QChar(0x200b)) + hash) << "kept" << levelOneLost << damaged;
+        QTest::newRow("hash behind a byte-order mark")
+            << 1 << "password" << QVariant((QString(QChar(0xfeff)) + hash).toUtf8()) << "kept" << levelOneLost
+            << damaged;
+        QTest::newRow("upper-cased hash in quotes behind a byte-order mark")
+            << 1 << "password" << QVariant((QString(QChar(0xfeff)) + "\"" + hash.toUpper() + "\"").toUtf8())
+            << "kept" << levelOneLost << damaged;
         // The level's account with a mode that is no level: the level gets a
         // new account with its initial password, and the old row, lower in
         // id, matches nothing, so the initial password reaches the new one.
@@ -691,7 +777,9 @@ private slots:
         writeInitialAccounts();
         const int damagedId = level + 1;
         const QString initial = AccountsDirectory::initialPasswords().at(level);
-        installation.query(QStringLiteral("update userinfo set %1 = ? where u_id = ?").arg(column), {value, damagedId});
+        installation.query(QStringLiteral("update userinfo set %1 = %2 where u_id = ?")
+                               .arg(column, value.type() == QVariant::ByteArray ? "cast(? as text)" : "?"),
+                           {value, damagedId});
         const QString everyRow = "select u_id, t_id, mode, username, password from userinfo order by u_id";
         const QList<QStringList> before = installation.query(everyRow);
 
@@ -730,6 +818,99 @@ private slots:
             QVERIFY(!passwordIs(damagedId, before.at(level).at(4)));
         }
         QCOMPARE(warnings.warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // A row whose t_id names no type is no account for the login, which
+    // joins the two tables: the start judges it so as well, names it, and
+    // adds the account of its level. A type table the start makes gives the
+    // rows that name its ids their types.
+    void rowOfNoTypeIsNoAccount_data()
+    {
+        QTest::addColumn<QString>("damage");
+        // The accounts that the four initial passwords then reach, in order.
+        QTest::addColumn<QList<int>>("reached");
+        QTest::addColumn<QStringList>("said");
+        const QString noType = "operator accounts whose t_id names no type in usertype (kept as they are, "
+                               "which match no password): %1";
+        QTest::newRow("type 99")
+            << "update userinfo set t_id = 99 where u_id = 2" << QList<int>{1, 5, 3, 4}
+            << QStringList{noType.arg("account 2")};
+        QTest::newRow("user level, type a text")
+            << "update userinfo set t_id = 'x' where u_id = 3" << QList<int>{1, 2, 5, 4}
+            << QStringList{noType.arg("account 3")};
+        QTest::newRow("the administrators' type deleted")
+            << "delete from usertype where t_id = 2" << QList<int>{5, 6, 3, 7}
+            << QStringList{noType.arg("account 1, account 2, account 4")};
+        QTest::newRow("the type table dropped") << "drop table usertype" << QList<int>{1, 2, 3, 4} << QStringList();
+    }
+    void rowOfNoTypeIsNoAccount()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QList<int>, reached);
+        QFETCH(QStringList, said);
+        AccountsDirectory installation;
+        writeInitialAccounts();
+        installation.query(damage);
+        const QString everyRow = "select * from userinfo order by u_id";
+        const QList<QStringList> before = installation.query(everyRow);
+        {
+            WarningCapture warnings("operator accounts");
+            initDatabase();
+            QCOMPARE(warnings.warnings, said);
+        }
+        const QList<QStringList> after = installation.query(everyRow);
+        QCOMPARE(after.mid(0, before.size()), before);
+        QList<int> ids;
+        for (const QString &password : AccountsDirectory::initialPasswords())
+            ids << accountIdFor(password);
+        QCOMPARE(ids, reached);
+        QCOMPARE(modeFor("000890"), QString("2"));
+        UserDatabase database;
+        QVERIFY(database.open());
+        QCOMPARE(database.accountByPassword("000890").value("type"), QString("用户"));
+        QCOMPARE(database.accountByPassword("13579").value("type"), QString("管理员"));
+        database.close();
+        // Added once.
+        initDatabase();
+        QCOMPARE(installation.query(everyRow), after);
+    }
+
+    // SQLite's table names are alike in any case: tables named so are the
+    // accounts, completed and converted as any others.
+    void tablesNamedInAnotherCase_data()
+    {
+        QTest::addColumn<QString>("typeTable");
+        QTest::addColumn<QString>("accountTable");
+        QTest::newRow("capitalised") << "UserType" << "UserInfo";
+        QTest::newRow("in capitals") << "USERTYPE" << "USERINFO";
+    }
+    void tablesNamedInAnotherCase()
+    {
+        QFETCH(QString, typeTable);
+        QFETCH(QString, accountTable);
+        AccountsDirectory installation;
+        installation.query(QString(userTypeSchema).replace("usertype(", typeTable + "("));
+        installation.query(QString(userInfoSchema).replace("userinfo(", accountTable + "("));
+        installation.query(QString("insert into %1(type) values('用户'), ('管理员')").arg(typeTable));
+        // Level 0 plain, level 3 missing.
+        const QString insert = QString("insert into %1(t_id, mode, username, password) values(?, ?, 'admin', ?)")
+                                   .arg(accountTable);
+        installation.query(insert, {2, 0, "0123"});
+        installation.query(insert, {2, 1, hashPassword("04567")});
+        installation.query(insert, {1, 2, hashPassword("000890")});
+        const QString name = QDir::current().absoluteFilePath("database.db");
+        {
+            WarningCapture warnings(name);
+            initDatabase();
+            QCOMPARE(warnings.warnings, QStringList());
+        }
+        QCOMPARE(installation.query("select name from sqlite_master where type = 'table' and name not like 'sqlite%' "
+                                    "order by name"),
+                 (QList<QStringList>{{accountTable}, {typeTable}}));
+        QVERIFY(hashForm.match(installation.storedPasswords().at(0)).hasMatch());
+        QCOMPARE(accountIdFor("0123"), 1);
+        QCOMPARE(accountIdFor("13579"), 4);
+        QCOMPARE(installation.value("select count(*) from usertype"), QString("2"));
     }
 
     // A level whose only account has an empty password waits, like a missing
@@ -817,6 +998,77 @@ private slots:
             QCOMPARE(bytesOf(file), bytes);
             QVERIFY(lookupFails("0123"));
             QCOMPARE(bytesOf(file), bytes);
+        }
+    }
+
+    // A node beside database.db that is no regular file. SQLite opens a
+    // journal it finds there to see whether to roll it back, and a FIFO
+    // would hold the start and every login for ever: such a journal is
+    // refused as such a file itself is, and left in place. The write-ahead
+    // log's files are not waited on: the start ends, with a failed write
+    // where SQLite cannot use them.
+    void nodeBesideTheFileHoldsNothingUp_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("said");
+        const QString refused = "cannot be opened (its journal database.db-journal is not a regular file): "
+                                "no operator account is added or converted at this start";
+        QTest::newRow("a FIFO journal") << "-journal" << "fifo" << refused;
+        QTest::newRow("a journal linked to a FIFO") << "-journal" << "link to a fifo" << refused;
+        QTest::newRow("a device journal") << "-journal" << "device" << refused;
+        QTest::newRow("a folder journal") << "-journal" << "folder" << refused;
+        QTest::newRow("a FIFO write-ahead log")
+            << "-wal" << "fifo"
+            << "cannot be written (disk I/O error): accounts not added: level 3; plain passwords not converted: "
+               "level 0";
+        QTest::newRow("a FIFO shared-memory file") << "-shm" << "fifo" << "";
+    }
+    void nodeBesideTheFileHoldsNothingUp()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, node);
+        QFETCH(QString, said);
+        AccountsDirectory installation;
+        const QString file = installation.path("database.db");
+        writeInitialAccounts();
+        // Level 3 missing and a plain password: a start that uses the file changes it.
+        installation.query("delete from userinfo where mode = 3");
+        installation.query("update userinfo set password = '0123' where mode = 0");
+        const QByteArray before = bytesOf(file);
+        const QString beside = file + suffix;
+        if (node == "fifo") {
+            QVERIFY(makeFifo(beside));
+        } else if (node == "link to a fifo") {
+            QVERIFY(makeFifo(installation.path("elsewhere")));
+            QVERIFY(QFile::link(installation.path("elsewhere"), beside));
+        } else if (node == "folder") {
+            QVERIFY(QDir(installation.path(".")).mkdir("database.db" + suffix));
+        } else if (!makeNullDevice(beside)) {
+            QSKIP("this system refuses a private device node");
+        }
+        const NodeIdentity nodeBefore = nodeIdentity(beside, false);
+
+        Watchdog watchdog("a start and a lookup beside a node that is no file", 30);
+        const QString name = QDir::current().absoluteFilePath("database.db");
+        {
+            WarningCapture warnings(name);
+            initDatabase();
+            QCOMPARE(warnings.warnings, said.isEmpty() ? QStringList() : QStringList{name + " " + said});
+        }
+        if (said.startsWith("cannot be opened")) {
+            // Every later use fails as on a file that cannot be opened.
+            UserDatabase database;
+            QVERIFY(!database.open());
+            QVERIFY(!database.ensureOpen());
+            QCOMPARE(bytesOf(file), before);
+            QVERIFY(nodeIdentity(beside, false) == nodeBefore);
+        } else if (!said.isEmpty()) {
+            QCOMPARE(bytesOf(file), before);
+            QCOMPARE(accountIdFor("0123"), 1);
+        } else {
+            QCOMPARE(accountIdFor("0123"), 1);
+            QCOMPARE(accountIdFor("13579"), 5);
         }
     }
 
