@@ -141,11 +141,6 @@ bool writePhoto(const QString &path, int grain)
     return photo.save(path, "JPG", 90);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The hostile pictures, and a WebP of one colour whose canvas is 8000 x
 // 8000, into the directory given. Written by a process of its own, as the

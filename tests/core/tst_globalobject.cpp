@@ -56,11 +56,6 @@ bool stampPicture(const QString &path, const QDateTime &stamp)
     return file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A picture of one colour below a band of noise, some hundreds of kilobytes
 // that its decoding must read: the bytes read then tell whether it was.

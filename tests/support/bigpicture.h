@@ -3,11 +3,19 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QString>
 
 #include <cstring>
 
 // Pictures far larger than their files, to show what is refused by its
 // header alone, and the process's peak memory to show what was decoded.
+
+// A picture's bytes as a file of their own, whole.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 inline quint32 crc32Of(const QByteArray &bytes)
 {

@@ -12,11 +12,6 @@ namespace {
 
 constexpr quint32 rgb = 0, rle8 = 1, rle4 = 2, bitFields = 3;
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A BMP of the headers, colours and data given; its data where the file
 // says, or at the offset given.

@@ -85,14 +85,13 @@ Decoded decodeAsAFile(const QByteArray &jpeg, const QSize &size)
 {
     Decoded decoded;
     QTemporaryDir dir;
-    QFile out(dir.filePath("picture.jpg"));
-    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size()) {
+    const QString path = dir.filePath("picture.jpg");
+    if (!writeBytes(path, jpeg)) {
         decoded.refusal = "not written";
         return decoded;
     }
-    out.close();
     const qint64 readBefore = bytesReadSoFar();
-    PictureFile file(out.fileName());
+    PictureFile file(path);
     decoded.image = file.read(size);
     decoded.refusal = file.refusal();
     decoded.bytesRead = bytesReadSoFar() - readBefore;

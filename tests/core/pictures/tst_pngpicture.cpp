@@ -214,11 +214,6 @@ QByteArray noisyPng()
     return encodePng(kind);
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 struct Decoded
 {
