@@ -107,11 +107,22 @@ private slots:
         auto *factory = toolWindow<FactoryTest>();
         QVERIFY(factory && factory->isVisible());
 
-        QTimer::singleShot(400, main, [main] { main->close(); });
+        // Timed from the close itself, which a loaded machine may run late:
+        // a send that held on to the end of the 950 ms hold returns over
+        // half a second after it.
         QElapsedTimer elapsed;
+        qint64 closedAt = -1;
+        QTimer::singleShot(400, main, [main, &elapsed, &closedAt] {
+            closedAt = elapsed.elapsed();
+            main->close();
+        });
         elapsed.start();
         factory->findChild<QPushButton *>("bgTest_btn")->click();
-        QVERIFY2(elapsed.elapsed() < 700, qPrintable(QString("%1 ms").arg(elapsed.elapsed())));
+        const qint64 returnedAt = elapsed.elapsed();
+        QVERIFY2(closedAt >= 0 && closedAt < 900,
+                 qPrintable(QString("closed at %1 ms, within the hold").arg(closedAt)));
+        QVERIFY2(returnedAt - closedAt < 300,
+                 qPrintable(QString("closed at %1 ms, returned at %2 ms").arg(closedAt).arg(returnedAt)));
         QVERIFY(factory->isHidden());
 
         const QByteArray beforeHold = QByteArray::fromHex("C611FF5000BB C611FF5000BB C61111FD01BB");
